@@ -1,0 +1,70 @@
+#pragma once
+// Every picture the screens show, with the pixel size it is drawn at. Screens ask
+// for a picture by its entry here; the SVG is rendered once per size and pixel ratio.
+
+#include <QPixmap>
+#include <QSize>
+#include <array>
+#include <string_view>
+
+namespace assets {
+
+enum class Picture {
+    Dial,
+    Wizard,
+    Stop,
+    Shuttle,
+    ShuttleFront,
+    Dog,
+    OldMan,
+    CoatOfArms,
+    Emblem,
+    Sun,
+    Meisje,
+    Wit,
+    Chinees,
+    Kleur,
+    Kleur2,
+    Kleur3,
+};
+
+struct Entry {
+    Picture picture;
+    std::string_view file;  // below :/art/
+    int width;              // pixels
+    int height;
+    std::string_view what;
+};
+
+inline constexpr std::array<Entry, 16> catalogue{{
+    {Picture::Dial, "dial.svg", 500, 485, "clock face"},
+    {Picture::Wizard, "wizard.svg", 32, 32, "program icon: wizard"},
+    {Picture::Stop, "stop.svg", 32, 32, "STOP sign"},
+    {Picture::Shuttle, "shuttle.svg", 32, 32, "space shuttle, nose up"},
+    {Picture::ShuttleFront, "shuttle_front.svg", 32, 32, "space shuttle from the front"},
+    {Picture::Dog, "dog.svg", 32, 28, "running dog"},
+    {Picture::OldMan, "oldman.svg", 32, 32, "old man with a staff"},
+    {Picture::CoatOfArms, "coatofarms.svg", 150, 180, "coat of arms"},
+    {Picture::Emblem, "emblem.svg", 109, 114, "school emblem"},
+    {Picture::Sun, "sun.svg", 168, 174, "sun behind a cloud"},
+    {Picture::Meisje, "meisje.svg", 200, 431, "girl with a crown"},
+    {Picture::Wit, "wit.svg", 212, 275, "boy with an orange tie"},
+    {Picture::Chinees, "chinees.svg", 150, 388, "girl with a black bob"},
+    {Picture::Kleur, "kleur.svg", 250, 277, "boy raising his hand"},
+    {Picture::Kleur2, "kleur2.svg", 100, 319, "child in an orange robe"},
+    {Picture::Kleur3, "kleur3.svg", 227, 400, "girl in festive dress"},
+}};
+
+const Entry &entry(Picture picture);
+QSize size(Picture picture);
+
+// The picture at its natural size for a device pixel ratio; cached.
+QPixmap pixmap(Picture picture, qreal devicePixelRatio = 1.0);
+
+// Renders an SVG file (any path, also outside the resources) at a pixel size.
+QImage renderFile(const QString &path, QSize size, qreal devicePixelRatio = 1.0);
+
+// Makes the embedded fonts available; call once after the application object exists.
+void registerFonts();
+
+} // namespace assets
