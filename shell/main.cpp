@@ -1,1 +1,50 @@
-int main() { return 0; }
+// klokkijken: learn to read the clock at the full and the half hours.
+
+#include "assets/catalogue.h"
+#include "shell/app.h"
+#include "ui/units.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool haveDisplay()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true;
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The farewell ends everything at once: no window closes one by one, no handler runs after.
+[[noreturn]] void endAtOnce()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "klokkijken needs a graphical desktop, and none was found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or without one under a virtual display:\n"
+                     "    xvfb-run -a ./build/klokkijken\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    assets::registerFonts();
+    QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    shell::App klok(endAtOnce);
+    klok.start();
+    return app.exec();
+}

@@ -1,0 +1,56 @@
+#include "shell/app.h"
+
+#include "exercises/frmleeruur.h"
+#include "exercises/frmuur.h"
+#include "exercises/frmuurenhalf.h"
+#include "exercises/frmuurhalf.h"
+#include "shell/frmbasis.h"
+#include "shell/frminfo.h"
+#include "shell/frmmecenaat1.h"
+#include "shell/mdiform2.h"
+
+#include <QCoreApplication>
+
+namespace shell {
+
+namespace {
+template <class Screen>
+Screens::Factory make()
+{
+    return [](Screens &screens) { return std::make_unique<Screen>(screens); };
+}
+} // namespace
+
+void registerAllScreens(Screens &screens)
+{
+    screens.registerScreen(ScreenId::frmmecenaat1, make<frmmecenaat1>());
+    screens.registerScreen(ScreenId::frmbasis, make<frmbasis>());
+    screens.registerScreen(ScreenId::frmuur, make<exercises::frmuur>());
+    screens.registerScreen(ScreenId::frmuurhalf, make<exercises::frmuurhalf>());
+    screens.registerScreen(ScreenId::frmuurenhalf, make<exercises::frmuurenhalf>());
+    screens.registerScreen(ScreenId::frmleeruur, make<exercises::frmleeruur>());
+    screens.registerScreen(ScreenId::frminfo, make<frminfo>());
+}
+
+App::App(std::function<void()> endProgram)
+    : m_screens(m_random, std::move(endProgram))
+{
+    registerAllScreens(m_screens);
+    // Closing the backdrop while it takes input ends the program cleanly.
+    QObject::connect(&m_screens.mainWindow(), &ui::MainWindow::closeRequested, qApp, &QCoreApplication::quit);
+}
+
+void App::start()
+{
+    MDIForm2 &main = m_screens.mainWindow();
+    main.MDIForm_Load();
+    main.showMaximized();
+    // The backdrop is mapped last and would take the keyboard focus; the entry screen
+    // must hold it so Enter and Space press its button.
+    if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {
+        entry->raise();
+        entry->activateWindow();
+    }
+}
+
+} // namespace shell

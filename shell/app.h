@@ -1,0 +1,24 @@
+#pragma once
+// The whole program: the registry with every screen, the clock-seeded random source.
+
+#include "shell/screens.h"
+
+#include <functional>
+
+namespace shell {
+
+void registerAllScreens(Screens &screens);
+
+class App {
+public:
+    explicit App(std::function<void()> endProgram);
+    // MDIForm_Load, then the maximised backdrop, with the entry screen in front and focused.
+    void start();
+    Screens &screens() { return m_screens; }
+
+private:
+    ui::ClockRandom m_random;
+    Screens m_screens;
+};
+
+} // namespace shell

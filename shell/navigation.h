@@ -1,0 +1,31 @@
+#pragma once
+// Every way the screens open, hide and disable one another, each in its fixed order.
+
+#include "shell/screens.h"
+
+namespace shell {
+
+class Navigation {
+public:
+    explicit Navigation(Screens &screens) : m_screens(screens) {}
+
+    // MDIForm_Load: the entry screen first; the about screen is not loaded yet.
+    void programStart();
+    // The entry button and the menu item "&Basis": hide the entry screen, show the menu, disable the backdrop.
+    void openMenuFromEntry();
+    // A menu button: show the activity, hide the menu, disable the backdrop.
+    void openActivity(ScreenId activity);
+    // The menu's STOP: show the about screen, hide the menu, enable the backdrop.
+    void openAbout();
+    // An activity's way back: show the menu, disable the backdrop, hide the activity.
+    void returnToMenu(ui::Form &activity);
+    // The farewell's last tick, after the about screen took down its own display.
+    void farewellEnded();
+
+private:
+    void setMainEnabled(bool enabled);
+
+    Screens &m_screens;
+};
+
+} // namespace shell

@@ -1,0 +1,66 @@
+#pragma once
+// Shared helpers for the headless tests: an exact random source, a registry whose
+// program end is only recorded, and lookups of controls by their layout names.
+
+#include "assets/catalogue.h"
+#include "shell/mdiform2.h"
+#include "shell/navigation.h"
+#include "shell/screens.h"
+#include "ui/controls.h"
+#include "ui/random.h"
+
+#include <QApplication>
+#include <QTest>
+#include <deque>
+
+namespace testsupport {
+
+// Returns the values it is given, in order; reseeding is counted, not done.
+class FixedRandom final : public ui::Random {
+public:
+    void randomize() override { ++seeds; }
+    float rnd() override
+    {
+        if (values.empty())
+            return 0.0f;
+        const float v = values.front();
+        values.pop_front();
+        return v;
+    }
+    // A value whose draw over `count` gives `whole` (1..count).
+    static float forWhole(int whole, int count) { return (float(whole) - 0.5f) / float(count); }
+
+    std::deque<float> values;
+    int seeds = 0;
+};
+
+struct Registry {
+    FixedRandom random;
+    int ended = 0;
+    shell::Screens screens{random, [this] { ++ended; }};
+};
+
+template <class T = QWidget>
+T *control(QWidget *screen, const QString &name)
+{
+    T *found = screen->findChild<T *>(name);
+    if (!found)
+        qWarning("no control %s on %s", qPrintable(name), qPrintable(screen->objectName()));
+    return found;
+}
+
+// Fonts are embedded in the program; tests render with the same ones.
+inline void initFonts() { assets::registerFonts(); }
+
+} // namespace testsupport
+
+// QTEST_MAIN with the program's fonts and style.
+#define KLOK_TEST_MAIN(TestClass)                                                                                       \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setStyle(QStringLiteral("Fusion"));                                                             \
+        testsupport::initFonts();                                                                                      \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -1,0 +1,20 @@
+#include "ui/units.h"
+
+namespace ui {
+
+QString familyFor(const QString &layoutFamily)
+{
+    Q_UNUSED(layoutFamily);
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont layoutFont(const QString &layoutFamily, double points, bool bold)
+{
+    QFont font(familyFor(layoutFamily));
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace ui
