@@ -52,12 +52,28 @@ T *control(QWidget *screen, const QString &name)
 // Fonts are embedded in the program; tests render with the same ones.
 inline void initFonts() { assets::registerFonts(); }
 
+// The offscreen platform cannot raise windows and says so at every show; nothing else is hidden.
+inline QtMessageHandler &defaultHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+inline void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (defaultHandler())
+        defaultHandler()(type, context, message);
+}
+inline void installQuietHandler() { defaultHandler() = qInstallMessageHandler(quietOffscreen); }
+
 } // namespace testsupport
 
 // QTEST_MAIN with the program's fonts and style.
 #define KLOK_TEST_MAIN(TestClass)                                                                                       \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
+        testsupport::installQuietHandler();                                                                  \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setStyle(QStringLiteral("Fusion"));                                                             \
         testsupport::initFonts();                                                                                      \

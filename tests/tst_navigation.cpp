@@ -1,0 +1,203 @@
+// The order in which screens open, hide and disable one another, with stand-in screens.
+
+#include "testsupport.h"
+
+#include "ui/form.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using shell::ScreenId;
+
+namespace {
+
+// A screen that records its load and activate events into a shared log.
+class LoggingForm final : public ui::Form {
+public:
+    LoggingForm(const QString &name, QStringList &log)
+        : ui::Form(name, name, 3000, 2000, ui::FrameStyle::Sizable)
+        , m_log(log)
+    {
+    }
+    void Form_Load() override { m_log << QStringLiteral("load ") + objectName(); }
+    void Form_Activate() override { m_log << QStringLiteral("activate ") + objectName(); }
+
+private:
+    QStringList &m_log;
+};
+
+// Records show, hide and the backdrop's enabled changes in the order they happen.
+class WindowLog final : public QObject {
+public:
+    explicit WindowLog(QStringList &log) : m_log(log) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && (qobject_cast<ui::Form *>(w) || qobject_cast<ui::MainWindow *>(w))) {
+            if (event->type() == QEvent::Show)
+                m_log << QStringLiteral("show ") + w->objectName();
+            else if (event->type() == QEvent::Hide)
+                m_log << QStringLiteral("hide ") + w->objectName();
+            else if (event->type() == QEvent::EnabledChange)
+                m_log << (w->isEnabled() ? QStringLiteral("enable ") : QStringLiteral("disable ")) + w->objectName();
+        }
+        return false;
+    }
+
+private:
+    QStringList &m_log;
+};
+
+const char *names[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf", "frmleeruur", "frminfo"};
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::Registry> registry;
+    QStringList log;
+    std::unique_ptr<WindowLog> windowLog;
+    int created[shell::screenCount] = {};
+
+    ui::Form &screen(ScreenId id) { return registry->screens.screen(id); }
+    shell::Navigation &nav() { return registry->screens.navigation(); }
+
+private slots:
+    void init()
+    {
+        log.clear();
+        std::fill(std::begin(created), std::end(created), 0);
+        registry = std::make_unique<testsupport::Registry>();
+        for (int i = 0; i < shell::screenCount; ++i) {
+            registry->screens.registerScreen(ScreenId(i), [this, i](shell::Screens &) {
+                ++created[i];
+                return std::make_unique<LoggingForm>(QLatin1String(names[i]), log);
+            });
+        }
+        windowLog = std::make_unique<WindowLog>(log);
+        qApp->installEventFilter(windowLog.get());
+    }
+    void cleanup()
+    {
+        qApp->removeEventFilter(windowLog.get());
+        registry.reset();
+    }
+
+    void startShowsEntryFirstAndLoadsNothingElse()
+    {
+        registry->screens.mainWindow().MDIForm_Load();
+        QCOMPARE(log, QStringList({"load frmmecenaat1", "show frmmecenaat1", "activate frmmecenaat1"}));
+        QVERIFY(!registry->screens.existing(ScreenId::frminfo));
+        QVERIFY(registry->screens.mainWindow().isEnabled());
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<std::function<void(NavigationTest &)>>("trigger");
+        QTest::addColumn<QStringList>("expected");
+        // The backdrop is already disabled on the way to and from an activity: disabling it again sends no event.
+        using Steps = QStringList;
+        QTest::newRow("entry button") << std::function<void(NavigationTest &)>([](NavigationTest &t) { t.nav().openMenuFromEntry(); })
+                                      << Steps{"hide frmmecenaat1", "load frmbasis", "show frmbasis", "activate frmbasis", "disable MDIForm2"};
+        QTest::newRow("menu item Basis") << std::function<void(NavigationTest &)>([](NavigationTest &t) { t.registry->screens.mainWindow().aftrek2->trigger(); })
+                                         << Steps{"hide frmmecenaat1", "load frmbasis", "show frmbasis", "activate frmbasis", "disable MDIForm2"};
+        QTest::newRow("menu to activity") << std::function<void(NavigationTest &)>([](NavigationTest &t) { t.nav().openActivity(ScreenId::frmuurhalf); })
+                                          << Steps{"load frmuurhalf", "show frmuurhalf", "activate frmuurhalf", "hide frmbasis"};
+        QTest::newRow("menu STOP") << std::function<void(NavigationTest &)>([](NavigationTest &t) { t.nav().openAbout(); })
+                                   << Steps{"load frminfo", "show frminfo", "activate frminfo", "hide frmbasis", "enable MDIForm2"};
+        QTest::newRow("activity back") << std::function<void(NavigationTest &)>([](NavigationTest &t) { t.nav().returnToMenu(t.screen(ScreenId::frmuur)); })
+                                       << Steps{"show frmbasis", "activate frmbasis", "hide frmuur"};
+    }
+    void sequences()
+    {
+        QFETCH(std::function<void(NavigationTest &)>, trigger);
+        QFETCH(QStringList, expected);
+        // Bring the program into the state the trigger belongs to, without logging that.
+        registry->screens.mainWindow().show();
+        registry->screens.mainWindow().MDIForm_Load();
+        if (QTest::currentDataTag() != QByteArray("entry button") && QTest::currentDataTag() != QByteArray("menu item Basis")) {
+            nav().openMenuFromEntry();
+            if (QTest::currentDataTag() == QByteArray("activity back"))
+                nav().openActivity(ScreenId::frmuur);
+        }
+        log.clear();
+        trigger(*this);
+        QCOMPARE(log.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
+        QCOMPARE(registry->screens.mainWindow().isEnabled(), QTest::currentDataTag() == QByteArray("menu STOP"));
+    }
+
+    void screensLoadOnceAndActivateEachVisitKeepingState()
+    {
+        registry->screens.mainWindow().MDIForm_Load();
+        nav().openMenuFromEntry();
+        for (int visit = 0; visit < 3; ++visit) {
+            nav().openActivity(ScreenId::frmleeruur);
+            screen(ScreenId::frmleeruur).setProperty("kept", visit);
+            nav().returnToMenu(screen(ScreenId::frmleeruur));
+        }
+        QCOMPARE(log.count("load frmleeruur"), 1);
+        QCOMPARE(log.count("activate frmleeruur"), 3);
+        QCOMPARE(created[int(ScreenId::frmleeruur)], 1);
+        QCOMPARE(screen(ScreenId::frmleeruur).property("kept").toInt(), 2);
+    }
+
+    void farewellHidesAboutThenEnds()
+    {
+        nav().openMenuFromEntry();
+        nav().openAbout();
+        QCOMPARE(registry->ended, 0);
+        log.clear();
+        nav().farewellEnded();
+        QCOMPARE(log, QStringList{"hide frminfo"});
+        QCOMPARE(registry->ended, 1);
+    }
+
+    void basisWhileAboutShowsMenuBesideIt()
+    {
+        registry->screens.mainWindow().MDIForm_Load();
+        nav().openMenuFromEntry();
+        nav().openAbout();
+        registry->screens.mainWindow().aftrek2->trigger();
+        QVERIFY(screen(ScreenId::frminfo).isVisible());
+        QVERIFY(screen(ScreenId::frmbasis).isVisible());
+        QVERIFY(!screen(ScreenId::frmmecenaat1).isVisible());
+        QVERIFY(!registry->screens.mainWindow().isEnabled());
+    }
+
+    void disabledBackdropTakesNoInputAndStaysVisible()
+    {
+        auto &main = registry->screens.mainWindow();
+        main.show();
+        main.MDIForm_Load();
+        nav().openMenuFromEntry();
+        QVERIFY(main.isVisible());
+        QVERIFY(!main.isEnabled());
+        QVERIFY(!main.menuBar()->isEnabled());
+        // Closing the disabled backdrop does nothing; closing it while enabled asks to end.
+        QSignalSpy closes(&main, &ui::MainWindow::closeRequested);
+        QVERIFY(!main.close());
+        QCOMPARE(closes.count(), 0);
+        nav().openAbout();
+        QVERIFY(!main.close());
+        QCOMPARE(closes.count(), 1);
+        QVERIFY(main.isVisible());
+    }
+
+    void activationCountsOnlyChangesAmongOurWindows()
+    {
+        registry->screens.mainWindow().show();
+        registry->screens.mainWindow().MDIForm_Load();
+        log.clear();
+        // The window system reporting the same screen active again (a return from another program).
+        ui::noteActivated(&screen(ScreenId::frmmecenaat1));
+        QVERIFY(!log.contains("activate frmmecenaat1"));
+        // The pupil clicks the enabled backdrop, then the entry screen again.
+        ui::noteActivated(&registry->screens.mainWindow());
+        ui::noteActivated(&screen(ScreenId::frmmecenaat1));
+        QCOMPARE(log.count("activate frmmecenaat1"), 1);
+    }
+};
+
+KLOK_TEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"
