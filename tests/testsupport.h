@@ -49,6 +49,14 @@ T *control(QWidget *screen, const QString &name)
     return found;
 }
 
+// With KLOK_SHOT_DIR set, tests leave pictures of what they check there, for a look by eye.
+inline void saveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KLOK_SHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // Fonts are embedded in the program; tests render with the same ones.
 inline void initFonts() { assets::registerFonts(); }
 
