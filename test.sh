@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds klokkijken with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test:
+# the headless unit tests and the end-to-end walks under Xvfb with openbox.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+klok_need_packages "${KLOK_BUILD_PACKAGES[@]}" "${KLOK_RUN_PACKAGES[@]}" "${KLOK_TEST_PACKAGES[@]}"
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=ON -DKLOK_TESTS=ON >/dev/null
+cmake --build build-test -j"$(nproc)"
+cd build-test
+ctest --output-on-failure --timeout 1200 "$@"

@@ -1,0 +1,265 @@
+"""A real desktop for end-to-end walks: Xvfb with openbox, the program started in it,
+real clicks and keys through xdotool, and screenshots read pixel by pixel.
+
+Every walk creates a Desktop, starts the program, and looks at what a pupil would see:
+which windows are on screen, where, and the colours inside them."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TWIPS = 15  # twips per pixel
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Shot:
+    """A screenshot of the whole screen (PPM decoded in memory)."""
+
+    def __init__(self, ppm):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        if not m:
+            raise Failure("not a PPM screenshot")
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.data = ppm[m.end():]
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (-1, -1, -1)
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def near(self, x, y, colour, tolerance=60):
+        p = self.pixel(x, y)
+        return sum(abs(a - b) for a, b in zip(p, colour)) <= tolerance
+
+    def count(self, x0, y0, x1, y1, colour, tolerance=60):
+        n = 0
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                if self.near(x, y, colour, tolerance):
+                    n += 1
+        return n
+
+
+class Window:
+    def __init__(self, wid, x, y, width, height, title):
+        self.wid, self.x, self.y, self.width, self.height, self.title = wid, x, y, width, height, title
+
+    def at(self, tx, ty):
+        """Screen pixel of a point given in the window's client twips."""
+        return self.x + int(tx / TWIPS), self.y + int(ty / TWIPS)
+
+    def __repr__(self):
+        return f"Window({self.title!r} {self.width}x{self.height}+{self.x}+{self.y})"
+
+
+class Desktop:
+    def __init__(self, binary, size=(1024, 768), shots=None, env=None):
+        self.binary = binary
+        self.size = size
+        self.shots = shots or os.environ.get("KLOK_SHOT_DIR")
+        self.extra_env = env or {}
+        self.procs = []
+        self.app = None
+        self.app_log = None
+        self.tmp = tempfile.mkdtemp(prefix="klok-e2e-")
+
+    # ---- lifecycle
+
+    def __enter__(self):
+        self.start_display()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start_display(self):
+        r, w = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
+        os.close(w)
+        self.procs.append(xvfb)
+        number = b""
+        deadline = time.time() + 20
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(r)
+        if not number.strip():
+            raise Failure("Xvfb did not start")
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
+        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(key, None)
+        self.env["HOME"] = self.tmp
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        self.procs.append(wm)
+        self.wait(lambda: self.xdotool("getactivewindow", check=False) is not None or self._wm_running(), 10,
+                  "openbox to start")
+        time.sleep(0.5)
+
+    def _wm_running(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                             text=True).stdout
+        return "window id" in out
+
+    def start_app(self, args=()):
+        self.app_log = open(os.path.join(self.tmp, "app.log"), "w+")
+        self.app = subprocess.Popen([self.binary, *args], env=self.env, stdout=self.app_log, stderr=subprocess.STDOUT)
+        return self.app
+
+    def app_output(self):
+        if not self.app_log:
+            return ""
+        self.app_log.flush()
+        with open(self.app_log.name) as f:
+            return f.read()
+
+    def stop(self):
+        if self.app and self.app.poll() is None:
+            self.app.terminate()
+            try:
+                self.app.wait(10)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # ---- looking
+
+    def xdotool(self, *args, check=True):
+        res = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        if res.returncode != 0:
+            if check:
+                raise Failure(f"xdotool {' '.join(args)} failed: {res.stderr.strip()}")
+            return None
+        return res.stdout
+
+    def windows(self):
+        """The program's visible top-level windows."""
+        if not self.app or self.app.poll() is not None:
+            return []
+        out = self.xdotool("search", "--onlyvisible", "--pid", str(self.app.pid), check=False) or ""
+        result = []
+        for wid in out.split():
+            geo = self.xdotool("getwindowgeometry", "--shell", wid, check=False)
+            name = self.xdotool("getwindowname", wid, check=False)
+            if geo is None or name is None:
+                continue
+            g = dict(line.split("=", 1) for line in geo.split())
+            w, h = int(g["WIDTH"]), int(g["HEIGHT"])
+            if w <= 1 or h <= 1:
+                continue
+            result.append(Window(wid, int(g["X"]), int(g["Y"]), w, h, name.rstrip("\n")))
+        return result
+
+    def window(self, title=None, size=None, timeout=10):
+        """Waits for the program's visible window with this title (or client size)."""
+        found = []
+
+        def look():
+            found[:] = [w for w in self.windows()
+                        if (title is None or w.title == title) and (size is None or (w.width, w.height) == size)]
+            return bool(found)
+
+        self.wait(look, timeout, f"window {title!r} {size}")
+        return found[0]
+
+    def gone(self, title=None, size=None, timeout=10):
+        self.wait(lambda: not [w for w in self.windows()
+                               if (title is None or w.title == title) and (size is None or (w.width, w.height) == size)],
+                  timeout, f"window {title!r} {size} to go")
+
+    def shot(self, name=None):
+        ppm = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, capture_output=True).stdout
+        if self.shots and name:
+            os.makedirs(self.shots, exist_ok=True)
+            subprocess.run(["convert", "ppm:-", os.path.join(self.shots, name + ".png")], input=ppm)
+        return Shot(ppm)
+
+    def wait(self, condition, timeout, what):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if condition():
+                return
+            if self.app and self.app.poll() is not None and "to go" not in what and "end" not in what:
+                raise Failure(f"the program ended (status {self.app.returncode}) while waiting for {what}\n"
+                              + self.app_output()[-3000:])
+            time.sleep(0.1)
+        raise Failure(f"timed out waiting for {what}; windows: {self.windows()}")
+
+    def active_window(self):
+        out = self.xdotool("getactivewindow", check=False)
+        return out.strip() if out else None
+
+    # ---- acting
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        time.sleep(0.05)
+        self.xdotool("click", str(button))
+        time.sleep(0.15)
+
+    def click_twips(self, window, tx, ty):
+        x, y = window.at(tx, ty)
+        self.click(x, y)
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+        time.sleep(0.2)
+
+    def close_window(self, window):
+        """The window manager's close, as the close box asks for it."""
+        subprocess.run(["wmctrl", "-i", "-c", window.wid], env=self.env, capture_output=True)
+        time.sleep(0.3)
+
+    def expect_alive(self):
+        if self.app.poll() is not None:
+            raise Failure(f"the program ended with status {self.app.returncode}\n" + self.app_output()[-3000:])
+
+    def sanitizer_report(self):
+        out = self.app_output()
+        for marker in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
+            if marker in out:
+                return out[out.index(marker) - 200 if out.index(marker) > 200 else 0:][:4000]
+        return None
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(walks):
+    """Runs walk functions (each gets a binary path), prints a summary line, exits non-zero on failure."""
+    binary = sys.argv[1] if len(sys.argv) > 1 else "build/klokkijken"
+    passed = failed = 0
+    for walk in walks:
+        start = time.time()
+        try:
+            walk(binary)
+            passed += 1
+            print(f"PASS {walk.__name__} ({time.time() - start:.1f}s)", flush=True)
+        except Exception as e:  # a walk's failure is reported, the others still run
+            failed += 1
+            print(f"FAIL {walk.__name__}: {e}", flush=True)
+    print(f"{passed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)

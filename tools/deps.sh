@@ -1,0 +1,26 @@
+# Sourced by run.sh, test.sh and bench/run.sh: makes sure Debian's packages are there.
+# As root it installs what is missing with apt-get; otherwise it names what to install.
+
+klok_need_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || {
+            echo "apt-get could not install: ${missing[*]}" >&2
+            return 1
+        }
+    else
+        echo "Please install these Debian packages first (as root):" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation)
+KLOK_RUN_PACKAGES=(libqt6svg6 qt6-qpa-plugins)
+KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 strace valgrind)
