@@ -1,0 +1,61 @@
+#pragma once
+// The full-hour exercise: the blue hour hand points at a random full hour and the
+// pupil names it with one of the buttons "1 uur" to "12 uur".
+
+#include "ui/controlarray.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+#include <cstdint>
+
+namespace shell {
+class Screens;
+}
+
+namespace exercises {
+
+class frmuur : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmuur(shell::Screens &screens);
+
+    // Controls, front to back.
+    ui::Button *cmdeinde = nullptr;
+    ui::ControlArray<ui::Button, 1, 12> cmduur;
+    ui::Button *cmdstart = nullptr;
+    ui::Image *Image3 = nullptr;
+    ui::Label *lblles3 = nullptr;
+    ui::Label *lblles2 = nullptr;
+    ui::Shape *Shape2 = nullptr;
+    ui::Line *lijnminuut = nullptr;
+    ui::Image *Image2 = nullptr;
+    ui::Line *lijnuur = nullptr;
+    ui::Image *Image1 = nullptr;
+    ui::Shape *Shape1 = nullptr;
+    ui::Label *lblles = nullptr;
+    ui::Shape *shapedigitaal = nullptr;
+
+    std::int16_t gekozenuur = 0;
+    std::int16_t wijzeruur = 0;  // answers are judged against the hand, not the draw
+    std::int16_t namiddaguur = 0;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void cmdstart_Click();
+    void cmduur_Click(int Index);
+    void cmdeinde_Click();
+    void frameClose() override;
+
+    void zetuurwijzer(int N);
+    void minuutop12();
+    void wisles();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void setTabOrder();
+
+    shell::Screens &m_screens;
+};
+
+} // namespace exercises
