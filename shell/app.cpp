@@ -36,8 +36,9 @@ App::App(std::function<void()> endProgram)
     : m_screens(m_random, std::move(endProgram))
 {
     registerAllScreens(m_screens);
-    // Closing the backdrop while it takes input ends the program cleanly.
-    QObject::connect(&m_screens.mainWindow(), &ui::MainWindow::closeRequested, qApp, &QCoreApplication::quit);
+    // Closing the backdrop while it takes input ends the program cleanly. Not quit(): it
+    // would first ask every screen to close, and the screens refuse a frame close.
+    QObject::connect(&m_screens.mainWindow(), &ui::MainWindow::closeRequested, qApp, [] { QCoreApplication::exit(0); });
 }
 
 void App::start()

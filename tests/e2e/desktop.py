@@ -160,15 +160,18 @@ class Desktop:
         out = self.xdotool("search", "--onlyvisible", "--pid", str(self.app.pid), check=False) or ""
         result = []
         for wid in out.split():
-            geo = self.xdotool("getwindowgeometry", "--shell", wid, check=False)
+            # xwininfo's absolute position is the client area's; xdotool's is off by the title bar.
+            info = subprocess.run(["xwininfo", "-id", wid], env=self.env, capture_output=True, text=True).stdout
             name = self.xdotool("getwindowname", wid, check=False)
-            if geo is None or name is None:
+            fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height|Map State):\s*(\S+)",
+                                     info, re.M))
+            if name is None or len(fields) < 5 or fields["Map State"] != "IsViewable":
                 continue
-            g = dict(line.split("=", 1) for line in geo.split())
-            w, h = int(g["WIDTH"]), int(g["HEIGHT"])
+            w, h = int(fields["Width"]), int(fields["Height"])
             if w <= 1 or h <= 1:
                 continue
-            result.append(Window(wid, int(g["X"]), int(g["Y"]), w, h, name.rstrip("\n")))
+            result.append(Window(wid, int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]), w, h,
+                                 name.rstrip("\n")))
         return result
 
     def window(self, title=None, size=None, timeout=10):
@@ -189,7 +192,7 @@ class Desktop:
                   timeout, f"window {title!r} {size} to go")
 
     def shot(self, name=None):
-        ppm = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, capture_output=True).stdout
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True).stdout
         if self.shots and name:
             os.makedirs(self.shots, exist_ok=True)
             subprocess.run(["convert", "ppm:-", os.path.join(self.shots, name + ".png")], input=ppm)

@@ -50,8 +50,9 @@ def basis_menu_item_opens_the_menu(binary):
         backdrop = d.window(BACKDROP)
         d.window(size=ENTRY_SIZE)
         time.sleep(0.5)
-        d.key("alt+o")
-        time.sleep(0.3)
+        # "OPENEN " has no access key: the pupil clicks it, then "Basis" (access key B).
+        d.click(backdrop.x + 30, backdrop.y + 8)
+        time.sleep(0.5)
         d.key("b")
         d.window(MENU)
         d.gone(size=ENTRY_SIZE)
