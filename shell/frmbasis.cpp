@@ -1,0 +1,160 @@
+#include "shell/frmbasis.h"
+
+#include "shell/navigation.h"
+#include "ui/colors.h"
+
+#include <QShowEvent>
+
+namespace shell {
+
+namespace {
+
+const QString klik = QStringLiteral("klik");
+const QString makersAddress = QStringLiteral("https://brimvola.example.org");
+
+QString describe(assets::Picture picture)
+{
+    const std::string_view what = assets::entry(picture).what;
+    return QString::fromLatin1(what.data(), qsizetype(what.size()));
+}
+
+} // namespace
+
+frmbasis::frmbasis(Screens &screens)
+    : ui::Form(QStringLiteral("frmbasis"), QStringLiteral("T A K T I K K E N  eerste leerjaar"), 10260, 7260,
+               ui::FrameStyle::Sizable)
+    , m_screens(screens)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ui::rgb(255, 255, 255));
+    setPalette(p);
+    buildControls();
+    connectHandlers();
+}
+
+void frmbasis::buildControls()
+{
+    auto activityButton = [this](const QString &name, int top, const QString &caption, ui::Button::Kind kind) {
+        auto *button = new ui::Button(this, name, 4440, top, 5295, 495, kind);
+        button->setCaption(caption);
+        button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
+        return button;
+    };
+    Command1 = activityButton(QStringLiteral("Command1"), 4800, QStringLiteral("alle uren en halve uren"),
+                              ui::Button::Kind::Graphical);
+    Command1->setBackColor(ui::rgb(255, 255, 128));
+    Command2 = activityButton(QStringLiteral("Command2"), 840, QStringLiteral("uur"), ui::Button::Kind::Standard);
+    Command3 = activityButton(QStringLiteral("Command3"), 1560, QStringLiteral("half uur"), ui::Button::Kind::Standard);
+    Command4 = activityButton(QStringLiteral("Command4"), 2280, QStringLiteral("uur en half uur"),
+                              ui::Button::Kind::Standard);
+
+    cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 120, 6480, 1815, 735);
+    cmdeinde->setBackColor(ui::rgb(128, 0, 0));
+    cmdeinde->setPicture(assets::Picture::Stop);
+    cmdeinde->setAccessibleName(QStringLiteral("STOP"));
+
+    // Each child keeps its own place and natural size, so it seems to jump a little at each change.
+    auto child = [this](const QString &name, int left, int top, int width, int height, assets::Picture picture,
+                        bool visible) {
+        auto *image = new ui::Image(this, name, left, top, width, height, picture);
+        image->setToolTipText(klik);
+        image->setClickable(true);
+        image->setAccessibleName(describe(picture));
+        image->setVisible(visible);
+        return image;
+    };
+    imgmeisje = child(QStringLiteral("imgmeisje"), 120, 0, 3000, 6465, assets::Picture::Meisje, true);
+    imgkleur = child(QStringLiteral("imgkleur"), 0, 1920, 3750, 4155, assets::Picture::Kleur, false);
+    imgkleur2 = child(QStringLiteral("imgkleur2"), 720, 1200, 1500, 4785, assets::Picture::Kleur2, false);
+    imgkleur3 = child(QStringLiteral("imgkleur3"), 120, 120, 3405, 6000, assets::Picture::Kleur3, false);
+    imgchinees = child(QStringLiteral("imgchinees"), 480, 480, 2250, 5820, assets::Picture::Chinees, false);
+    imgwit = child(QStringLiteral("imgwit"), 240, 1920, 3180, 4125, assets::Picture::Wit, false);
+
+    Image2 = new ui::Image(this, QStringLiteral("Image2"), 3000, 6600, 480, 420, assets::Picture::Dog);
+    Image2->setToolTipText(makersAddress);
+    Image2->setAccessibleName(describe(assets::Picture::Dog));
+
+    Shape1 = new ui::Shape(this, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
+    Shape1->setFill(ui::rgb(192, 0, 0));
+    Shape1->setAccessibleName(QStringLiteral("panel"));
+
+    ui::ZOrder order;
+    order << Command1 << Command2 << Command3 << Command4 << cmdeinde << imgmeisje << imgkleur << imgkleur2
+          << imgkleur3 << imgchinees << imgwit << Image2 << Shape1;
+    order.apply();
+
+    setTabOrder(cmdeinde, Command4);
+    setTabOrder(Command4, Command3);
+    setTabOrder(Command3, Command2);
+    setTabOrder(Command2, Command1);
+    // STOP holds the focus when the menu first opens, so Enter or Space leaves the program.
+    cmdeinde->setFocus();
+}
+
+void frmbasis::connectHandlers()
+{
+    connect(Command1, &ui::Button::clicked, this, &frmbasis::Command1_Click);
+    connect(Command2, &ui::Button::clicked, this, &frmbasis::Command2_Click);
+    connect(Command3, &ui::Button::clicked, this, &frmbasis::Command3_Click);
+    connect(Command4, &ui::Button::clicked, this, &frmbasis::Command4_Click);
+    connect(cmdeinde, &ui::Button::clicked, this, &frmbasis::cmdeinde_Click);
+    connect(imgmeisje, &ui::Image::clicked, this, &frmbasis::imgmeisje_Click);
+    connect(imgwit, &ui::Image::clicked, this, &frmbasis::imgwit_Click);
+    connect(imgchinees, &ui::Image::clicked, this, &frmbasis::imgchinees_Click);
+    connect(imgkleur, &ui::Image::clicked, this, &frmbasis::imgkleur_Click);
+    connect(imgkleur2, &ui::Image::clicked, this, &frmbasis::imgkleur2_Click);
+    connect(imgkleur3, &ui::Image::clicked, this, &frmbasis::imgkleur3_Click);
+}
+
+void frmbasis::showEvent(QShowEvent *event)
+{
+    // The menu has no load or activate handling: it opens in the centre once and is then
+    // shown again wherever the pupil left it.
+    if (!m_placed) {
+        m_placed = true;
+        centre();
+        m_awaitingFrame = frameGeometry().size() == geometry().size();
+    }
+    ui::Form::showEvent(event);
+}
+
+bool frmbasis::event(QEvent *event)
+{
+    // Some window managers (openbox) frame the window without moving its client area, so
+    // no move tells that the outer size is known. It is known by the first paint or
+    // activation, unless the window manager has not published it yet (then the outer
+    // size still reads as nonsense); the centre is corrected once, by the first activation
+    // at the latest, so the menu never jumps later under the pupil's hand.
+    const bool activation = event->type() == QEvent::WindowActivate;
+    if (m_awaitingFrame && (activation || event->type() == QEvent::Paint)) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        if (outer.contains(inner) && outer.size() != inner.size()) {
+            m_awaitingFrame = false;
+            centre();
+        } else if (activation) {
+            m_awaitingFrame = false;
+        }
+    }
+    return ui::Form::event(event);
+}
+
+void frmbasis::Command1_Click() { m_screens.navigation().openActivity(ScreenId::frmleeruur); }
+void frmbasis::Command2_Click() { m_screens.navigation().openActivity(ScreenId::frmuur); }
+void frmbasis::Command3_Click() { m_screens.navigation().openActivity(ScreenId::frmuurhalf); }
+void frmbasis::Command4_Click() { m_screens.navigation().openActivity(ScreenId::frmuurenhalf); }
+void frmbasis::cmdeinde_Click() { m_screens.navigation().openAbout(); }
+
+void frmbasis::carouselStep(ui::Image *clicked, ui::Image *next)
+{
+    clicked->setVisible(false);
+    next->setVisible(true);
+}
+
+void frmbasis::imgmeisje_Click() { carouselStep(imgmeisje, imgwit); }
+void frmbasis::imgwit_Click() { carouselStep(imgwit, imgchinees); }
+void frmbasis::imgchinees_Click() { carouselStep(imgchinees, imgkleur); }
+void frmbasis::imgkleur_Click() { carouselStep(imgkleur, imgkleur2); }
+void frmbasis::imgkleur2_Click() { carouselStep(imgkleur2, imgkleur3); }
+void frmbasis::imgkleur3_Click() { carouselStep(imgkleur3, imgmeisje); }
+
+} // namespace shell
