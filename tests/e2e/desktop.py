@@ -216,8 +216,9 @@ class Desktop:
     # ---- acting
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", str(x), str(y))
-        time.sleep(0.05)
+        # Not --sync: it waits its full timeout when the pointer is already there.
+        self.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.08)
         self.xdotool("click", str(button))
         time.sleep(0.15)
 

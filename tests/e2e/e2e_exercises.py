@@ -95,7 +95,9 @@ def lesson_all_positions(binary):
             k = (row + 1) // 2
             tip = full[(k - 1 + 11) % 12] if row % 2 else half[k - 1]
             shot = d.shot("lesson-%02d" % step if step in (1, 2, 24) else None)
-            check(hand_shows(shot, w, tip), f"lesson step {step}: the blue hand is not on row {row}'s tip {tip}")
+            # At twelve o'clock the longer red minute hand covers the blue one.
+            colour = RED if row == 1 else BLUE
+            check(hand_shows(shot, w, tip, colour), f"lesson step {step}: the hour hand is not on row {row}'s tip {tip}")
             minute_probe = (3720, 400) if row % 2 else (3720, 7000)
             check(shot.near(*w.at(*minute_probe), RED), f"lesson step {step}: minute hand not where row {row} puts it")
         d.click(*w.at(*END))
