@@ -113,29 +113,8 @@ void frmbasis::showEvent(QShowEvent *event)
     if (!m_placed) {
         m_placed = true;
         centre();
-        m_awaitingFrame = frameGeometry().size() == geometry().size();
     }
     ui::Form::showEvent(event);
-}
-
-bool frmbasis::event(QEvent *event)
-{
-    // Some window managers (openbox) frame the window without moving its client area, so
-    // no move tells that the outer size is known. It is known by the first paint or
-    // activation, unless the window manager has not published it yet (then the outer
-    // size still reads as nonsense); the centre is corrected once, by the first activation
-    // at the latest, so the menu never jumps later under the pupil's hand.
-    const bool activation = event->type() == QEvent::WindowActivate;
-    if (m_awaitingFrame && (activation || event->type() == QEvent::Paint)) {
-        const QRect outer = frameGeometry(), inner = geometry();
-        if (outer.contains(inner) && outer.size() != inner.size()) {
-            m_awaitingFrame = false;
-            centre();
-        } else if (activation) {
-            m_awaitingFrame = false;
-        }
-    }
-    return ui::Form::event(event);
 }
 
 void frmbasis::Command1_Click() { m_screens.navigation().openActivity(ScreenId::frmleeruur); }

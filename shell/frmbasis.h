@@ -45,7 +45,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void buildControls();
@@ -54,7 +53,6 @@ private:
 
     Screens &m_screens;
     bool m_placed = false;
-    bool m_awaitingFrame = false;
 };
 
 } // namespace shell

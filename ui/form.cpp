@@ -108,23 +108,40 @@ void Form::centre()
     setTop(float(pos.y()));
     // Until the window manager has framed the window its outer size is its inner size;
     // centre once more when the frame is known.
-    m_recentreWhenFramed = frameGeometry().size() == geometry().size();
-}
-
-void Form::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (m_recentreWhenFramed && isVisible() && frameGeometry().size() != geometry().size()) {
-        m_recentreWhenFramed = false;
-        centre();
-        m_recentreWhenFramed = false;
-    }
+    const QRect frame = frameGeometry(), client = geometry();
+    m_recentreWhenFramed = !(frame.contains(client) && frame.size() != client.size());
 }
 
 bool Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        noteActivated(this);
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (isVisible())
+            noteActivated(this);
+        break;
+    case QEvent::WindowStateChange:
+        // These screens have no minimise or maximise; some window managers (openbox) offer
+        // them anyway. A minimised screen would leave the pupil alone with the disabled backdrop.
+        if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            QMetaObject::invokeMethod(this, [this] { setWindowState(Qt::WindowNoState); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    if (m_recentreWhenFramed && isVisible()
+        && (event->type() == QEvent::Paint || event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
+        // Window managers frame a window after it is shown, and some (openbox) without moving
+        // it, so the outer size is known only by its first paint or activation. Before the frame
+        // is published Qt may report nonsense; the centre is corrected once, by the first
+        // activation at the latest, so the screen never jumps later under the pupil's hand.
+        const QRect outer = frameGeometry(), inner = geometry();
+        if (outer.contains(inner) && outer.size() != inner.size()) {
+            centre();
+            m_recentreWhenFramed = false;
+        } else if (event->type() == QEvent::WindowActivate) {
+            m_recentreWhenFramed = false;
+        }
+    }
     return QWidget::event(event);
 }
 
