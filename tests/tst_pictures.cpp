@@ -1,0 +1,53 @@
+// Every picture the screens name is in the program, drawn at its own pixel size.
+
+#include "testsupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreThereAtTheirSize_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < assets::catalogue.size(); ++i)
+            QTest::newRow(assets::catalogue[i].file.data()) << int(i);
+    }
+    void picturesAreThereAtTheirSize()
+    {
+        QFETCH(int, index);
+        const assets::Entry &e = assets::catalogue[size_t(index)];
+        const QString path = QStringLiteral(":/art/") + QLatin1String(e.file.data(), qsizetype(e.file.size()));
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString svg = QString::fromUtf8(file.readAll());
+        // Drawn for its pixel size, so nothing is stretched on screen.
+        const auto root = QRegularExpression(QStringLiteral("<svg[^>]*>")).match(svg).captured();
+        QVERIFY(root.contains(QStringLiteral("width=\"%1\"").arg(e.width)));
+        QVERIFY(root.contains(QStringLiteral("height=\"%1\"").arg(e.height)));
+        QVERIFY(QSvgRenderer(path).isValid());
+
+        const QImage image = assets::pixmap(e.picture).toImage();
+        QCOMPARE(image.size(), QSize(e.width, e.height));
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY2(painted > image.width() * image.height() / 8, "the picture is (nearly) empty");
+    }
+
+    // High-DPI screens get the picture rendered for their pixels, not a blown-up copy.
+    void picturesRenderPerPixelRatio()
+    {
+        const QPixmap twice = assets::pixmap(assets::Picture::Stop, 2.0);
+        QCOMPARE(twice.size(), QSize(64, 64));
+        QCOMPARE(twice.deviceIndependentSize(), QSizeF(32, 32));
+    }
+};
+
+KLOK_TEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
