@@ -6,7 +6,9 @@
 #include "ui/colors.h"
 #include "ui/units.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -24,7 +26,10 @@ MDIForm2::MDIForm2(Screens &screens)
     p.setColor(QPalette::Window, ui::rgb(234, 226, 138));
     backdrop->setPalette(p);
     setCentralWidget(backdrop);
+    // Its restored size, in the middle of the screen; it opens maximised.
     resize(ui::twipsRectSize(9930, 6825));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
 
     aftrek = menuBar()->addMenu(QStringLiteral("OPENEN "));
     aftrek->setObjectName(QStringLiteral("aftrek"));
