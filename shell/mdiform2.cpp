@@ -31,6 +31,9 @@ MDIForm2::MDIForm2(Screens &screens)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
+    // The menu belongs in the backdrop, never in a desktop's global menu bar. Set before the
+    // bar is made, this also spares Qt's search for such a bar over the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     aftrek = menuBar()->addMenu(QStringLiteral("OPENEN "));
     aftrek->setObjectName(QStringLiteral("aftrek"));
     aftrek2 = aftrek->addAction(QStringLiteral("&Basis"));
