@@ -10,3 +10,4 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=ON -D
 cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure --timeout 1200 "$@"
+../tools/memcheck.sh  # one full walk under valgrind: no invalid access, no definite leak
