@@ -1,0 +1,606 @@
+#!/usr/bin/env python3
+"""The benchmark: what klokkijken costs next to the floor, the least a Qt Widgets program of
+its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
+the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.
+
+    bench.py --build DIR [startup] [walk] [callgrind] [farewell]
+
+Each section updates its part of bench/out/results.json; the table is printed from all
+parts there, with the command that reproduces each row. bench/run.sh builds and calls this."""
+
+import argparse
+import ctypes
+import ctypes.util
+import datetime
+import glob
+import json
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.dont_write_bytecode = True  # no caches left in the rig's folder, which belongs to the tests
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+
+from desktop import Desktop, Failure  # noqa: E402
+import screens as S  # noqa: E402
+
+OUT = os.path.join(HERE, "out")
+RESULTS = os.path.join(OUT, "results.json")
+SECTIONS = ("startup", "walk", "callgrind", "farewell")
+
+FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
+FAREWELL_TIMER_TOLERANCE = 0.010
+FAREWELL_CLICK_ALLOWANCE = 0.150
+RATIO_GOAL = 1.3
+SETTLE = 1.0       # after a screen appears, before it counts as idle
+IDLE_SPAN = 10.0
+MEMORY_AFTER = 3.0
+
+
+# ---- watching the display and the processes
+
+class MapWatch:
+    """bench/mapwatch on the rig's display: when each window of a process became viewable,
+    and when it was first drawn."""
+
+    def __init__(self, binary, env):
+        self.proc = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE, text=True)
+        if self.proc.stdout.readline().strip() != "ready":
+            raise Failure("mapwatch did not start")
+        self.events = []
+        self.cond = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            t, kind, pid, wid, w, h, created = line.split()
+            event = dict(t=int(t), kind=kind, pid=int(pid), wid=wid, size=(int(w), int(h)), created=int(created))
+            with self.cond:
+                self.events.append(event)
+                self.cond.notify_all()
+
+    def wait(self, pid, kind="map", after=0, size=None, timeout=30, besides=()):
+        """The first event of this kind (map, unmap, paint) for a window of pid after the given
+        monotonic ns, of the given size, and for none of the windows besides."""
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                for e in self.events:
+                    if (e["pid"] == pid and e["kind"] == kind and e["t"] >= after and e["wid"] not in besides
+                            and (size is None or e["size"] == size)):
+                        return e
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    seen = [(e["kind"], e["size"], round((e["t"] - after) / 1e6)) for e in self.events if e["pid"] == pid]
+                    raise Failure(f"no {kind} of a window of {pid} {size or ''} in {timeout} s; seen: {seen}")
+                self.cond.wait(left)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+
+
+class Pointer:
+    """Clicks through XTEST from this process, so the moment of a click is known to a fraction
+    of a millisecond; xdotool takes tens of milliseconds to start and to finish."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure(f"cannot open display {display}")
+
+    def click(self, x, y):
+        """Moves, presses, releases; returns the monotonic ns at which the server took the release
+        (a button acts on its release)."""
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.2)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.05)
+        before = time.monotonic_ns()
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.x11.XSync(self.display, 0)  # returns once the server has handled the release
+        return (before + time.monotonic_ns()) // 2
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+def launch(d, binary, args=()):
+    """Starts a program on the rig's display; returns it and the monotonic ns just before exec."""
+    t0 = time.monotonic_ns()
+    proc = subprocess.Popen([binary, *args], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    d.app = proc
+    return proc, t0
+
+
+def end(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def wait_for_exit(proc, limit):
+    """Exit status and the monotonic ns it came at. A blocking wait: Popen.wait with a timeout
+    polls with sleeps of up to 50 ms, which would land in the measurement."""
+    watchdog = threading.Timer(limit, proc.kill)
+    watchdog.start()
+    try:
+        status = proc.wait()
+        ended = time.monotonic_ns()
+    finally:
+        watchdog.cancel()
+    return status, ended
+
+
+def memory(pid):
+    """VmHWM and VmRSS in KiB."""
+    found = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            if key in ("VmHWM", "VmRSS"):
+                found[key] = int(value.split()[0])
+    return found
+
+
+def cpu_ticks(pid):
+    """utime + stime, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        stat = f.read()
+    fields = stat[stat.rindex(")") + 2:].split()  # the name may hold blanks; fields go on after it
+    return int(fields[11]) + int(fields[12])
+
+
+def sleep_until(ns):
+    left = ns / 1e9 - time.monotonic()
+    if left > 0:
+        time.sleep(left)
+
+
+def spread(values):
+    return dict(median=statistics.median(values), min=min(values), max=max(values), runs=values)
+
+
+# ---- sections
+
+def section_startup(b, runs):
+    """Exec to the first visible window, to the first and to both windows drawn, and memory 3 s
+    later; the game and the floor interleaved."""
+    programs = (("klokkijken", b.klok), ("floor", b.floor))
+    times = {name: [] for name, _ in programs}
+    painted = {name: [] for name, _ in programs}
+    both = {name: [] for name, _ in programs}
+    mem = {name: [] for name, _ in programs}
+    with Desktop(b.klok) as d:
+        watch = MapWatch(b.mapwatch, d.env)
+        try:
+            for run in range(runs + 1):  # the first round only warms the caches
+                for name, binary in programs:
+                    proc, t0 = launch(d, binary)
+                    try:
+                        first = watch.wait(proc.pid)
+                        drawn = watch.wait(proc.pid, "paint", timeout=10)
+                        second = watch.wait(proc.pid, "paint", besides=(drawn["wid"],), timeout=10)
+                        sleep_until(first["t"] + MEMORY_AFTER * 1e9)
+                        m = memory(proc.pid)
+                    finally:
+                        end(proc)
+                    if run:
+                        times[name].append(round((first["t"] - t0) / 1e6, 1))
+                        painted[name].append(round((drawn["t"] - t0) / 1e6, 1))
+                        both[name].append(round((second["t"] - t0) / 1e6, 1))
+                        mem[name].append(m)
+                    print(f"  startup {name} run {run}{' (warm-up)' if not run else ''}: "
+                          f"visible {(first['t'] - t0) / 1e6:.1f} ms, drawn {(drawn['t'] - t0) / 1e6:.1f} ms, "
+                          f"both drawn {(second['t'] - t0) / 1e6:.1f} ms, {m}", flush=True)
+                    time.sleep(0.5)
+        finally:
+            watch.stop()
+    return {name: dict(ms=spread(times[name]), painted_ms=spread(painted[name]), both_painted_ms=spread(both[name]),
+                       VmHWM_kB=spread([m["VmHWM"] for m in mem[name]]),
+                       VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, _ in programs}
+
+
+ACTIVITIES = ((S.COMMAND2, S.UUR, S.START), (S.COMMAND3, S.UURHALF, S.START),
+              (S.COMMAND4, S.UURENHALF, S.START_UURENHALF), (S.COMMAND1, S.LEERUUR, S.START))
+
+
+def section_walk(b):
+    """Idle CPU on each screen, then memory after a walk through every screen."""
+    idle = []
+    with Desktop(b.klok) as d:
+        proc, _ = launch(d, b.klok)
+        try:
+            def measure_idle(where):
+                time.sleep(SETTLE)
+                before = cpu_ticks(proc.pid)
+                time.sleep(IDLE_SPAN)
+                ticks = cpu_ticks(proc.pid) - before
+                idle.append(dict(screen=where, ticks=ticks, **{k + "_kB": v for k, v in memory(proc.pid).items()}))
+                print(f"  idle {where}: {ticks} ticks in {IDLE_SPAN:.0f} s", flush=True)
+
+            d.window(size=S.ENTRY_SIZE)
+            measure_idle("entry screen")
+            d.key("Return")
+            menu = d.window(S.MENU)
+            measure_idle("menu")
+            for button, title, start in ACTIVITIES:
+                d.click(*menu.at(*button))
+                w = d.window(title)
+                d.gone(S.MENU)
+                measure_idle(f"{title.strip()}, opened")
+                d.click(*w.at(*start))
+                time.sleep(0.3)
+                if title == S.UURENHALF:
+                    d.click(*w.at(*S.KIESUUR))  # a wrong kind ends the question too
+                    time.sleep(0.3)
+                    if not d.shot().near(*w.at(*S.END), (128, 0, 0), 60):
+                        d.click(*w.at(*S.answer_button(title, 1)))
+                elif title != S.LEERUUR:
+                    d.click(*w.at(*S.answer_button(title, 1)))
+                measure_idle(f"{title.strip()}, answered" if title != S.LEERUUR else f"{title.strip()}, one step")
+                d.click(*w.at(*S.END))
+                menu = d.window(S.MENU)
+                d.gone(title)
+            time.sleep(SETTLE)
+            after = memory(proc.pid)
+            d.expect_alive()
+        finally:
+            end(proc)
+    print(f"  memory after the walk: {after}", flush=True)
+    return dict(clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle,
+                after_walk=dict(VmHWM_kB=after["VmHWM"], VmRSS_kB=after["VmRSS"]))
+
+
+def callgrind_totals(path):
+    """The dump's trigger and its total instructions (the sum of its cost lines)."""
+    trigger, total = None, None
+    with open(path) as f:
+        for line in f:
+            if line.startswith("desc: Trigger:"):
+                trigger = line.split(":", 2)[2].strip()
+            elif line.startswith("totals:"):
+                total = int(line.split()[1])
+    return trigger, total
+
+
+def callgrind(args, out, env_extra=None):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", **(env_extra or {}))
+    cmd = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *args]
+    res = subprocess.run(cmd, env=env, capture_output=True, text=True)
+    if res.returncode != 0:
+        raise Failure(f"{' '.join(cmd)} failed:\n{res.stderr[-2000:]}")
+
+
+def section_callgrind(b):
+    where = os.path.join(OUT, "callgrind")
+    shutil.rmtree(where, ignore_errors=True)
+    os.makedirs(where)
+    result = {}
+    for name, args in (("klokkijken", [b.drive, "startup"]), ("floor", [b.floor, "--exit-when-shown"])):
+        out = os.path.join(where, f"startup-{name}.out")
+        callgrind(args, out)
+        result[f"startup_{name}"] = callgrind_totals(out)[1]
+        print(f"  callgrind start-up {name}: {result[f'startup_{name}']:,} instructions", flush=True)
+
+    callgrind(["--instr-atstart=no", b.drive, "answers"], os.path.join(where, "answers.out"))
+    answers = {}
+    for path in glob.glob(os.path.join(where, "answers.out.*")):
+        trigger, total = callgrind_totals(path)
+        m = re.match(r"Client Request: (\w+) #(\d) \| (\w+)", trigger or "")
+        if m:
+            screen, round_, part = m.groups()
+            answers.setdefault(screen, {}).setdefault(f"answer{round_}", {})[part] = total
+    for screen, rounds in answers.items():
+        print(f"  callgrind {screen}: {rounds}", flush=True)
+    result["answers"] = answers
+    return result
+
+
+def in_process_farewell(b):
+    """The about screen's timer seen from inside (drive farewell, offscreen): seconds from just
+    before the timer starts to its 150th tick, and to the call that ends the program."""
+    res = subprocess.run([b.drive, "farewell"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                         capture_output=True, text=True, timeout=60)
+    tick150, ended = (int(v) for v in res.stdout.split())
+    return dict(tick150_s=tick150 / 1e9, timer_to_end_s=ended / 1e9)
+
+
+def section_farewell(b, runs):
+    """STOP click to exit, and about screen to exit, idle and with one core kept busy."""
+    result = {}
+    with Desktop(b.klok) as d:
+        watch = MapWatch(b.mapwatch, d.env)
+        pointer = Pointer(d.display)
+        try:
+            for load in ("idle", "one core busy"):
+                rows = []
+                for run in range(runs):
+                    hog = subprocess.Popen(["sh", "-c", "while :; do :; done"]) if load != "idle" else None
+                    try:
+                        proc, _ = launch(d, b.klok)
+                        try:
+                            d.window(size=S.ENTRY_SIZE)
+                            time.sleep(0.5)
+                            d.key("Return")
+                            menu = d.window(S.MENU)
+                            time.sleep(0.5)
+                            clicked = pointer.click(*menu.at(*S.MENU_STOP))
+                            about = watch.wait(proc.pid, after=clicked, size=S.ABOUT_SIZE, timeout=10)
+                            sleep_until(about["t"] + 5e9)
+                            during = memory(proc.pid)
+                            status, ended = wait_for_exit(proc, 30)
+                        finally:
+                            end(proc)
+                        inside = in_process_farewell(b)
+                    finally:
+                        if hog:
+                            hog.kill()
+                            hog.wait()
+                    row = dict(click_to_exit_s=(ended - clicked) / 1e9, mapped_to_exit_s=(ended - about["t"]) / 1e9,
+                               created_to_exit_s=(ended - about["created"]) / 1e9,
+                               click_to_mapped_ms=(about["t"] - clicked) / 1e6, exit_status=status,
+                               VmHWM_kB=during["VmHWM"], VmRSS_kB=during["VmRSS"], **inside)
+                    rows.append(row)
+                    print(f"  farewell {load} run {run + 1}: click→exit {row['click_to_exit_s']:.4f} s, "
+                          f"mapped→exit {row['mapped_to_exit_s']:.4f} s, created→exit "
+                          f"{row['created_to_exit_s']:.4f} s, status {status}; in-process timer start→end "
+                          f"{row['timer_to_end_s']:.4f} s, 150th tick at {row['tick150_s']:.4f} s", flush=True)
+                    time.sleep(0.5)
+                result[load] = dict(runs=rows, **{key: spread([r[key] for r in rows]) for key in
+                                                  ("click_to_exit_s", "mapped_to_exit_s", "created_to_exit_s",
+                                                   "click_to_mapped_ms", "timer_to_end_s", "tick150_s")})
+        finally:
+            pointer.close()
+            watch.stop()
+    return result
+
+
+# ---- the table
+
+def machine():
+    cpu = "?"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        mem_kb = int(f.readline().split()[1])
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"], capture_output=True, text=True).stdout
+    return dict(nproc=os.cpu_count(), cpu=cpu, memory_GiB=round(mem_kb / 1024 / 1024, 1), kernel=platform.release(),
+                qt=qt or "?")
+
+
+def mib(kb):
+    return f"{kb / 1024:.1f} MiB"
+
+
+def met(ok):
+    return "yes" if ok else "**no**"
+
+
+def table(results, build):
+    """Markdown rows: what, klokkijken, floor, ratio, goal, met, command."""
+    rel = os.path.relpath(build, ROOT)
+    rows = []
+    s = results.get("sections", {})
+
+    if "startup" in s:
+        st = s["startup"]
+        k, f = st["klokkijken"], st["floor"]
+        n = len(k["ms"]["runs"])
+        ratio = k["ms"]["median"] / f["ms"]["median"]
+        rows.append((f"Start-up: exec to first visible window, median (min–max) of {n}, interleaved",
+                     f"{k['ms']['median']:.0f} ms ({k['ms']['min']:.0f}–{k['ms']['max']:.0f})",
+                     f"{f['ms']['median']:.0f} ms ({f['ms']['min']:.0f}–{f['ms']['max']:.0f})",
+                     f"{ratio:.2f}", f"≤ {RATIO_GOAL}× floor", met(ratio <= RATIO_GOAL), "bench/run.sh startup"))
+        for key, what in (("painted_ms", "Start-up: exec to the first window drawn (its first damage on the X "
+                                          "server), same runs"),
+                          ("both_painted_ms", "Start-up: exec to both windows drawn (front screen and backdrop), "
+                                              "same runs")):
+            if key in k:
+                ratio = k[key]["median"] / f[key]["median"]
+                rows.append((what, f"{k[key]['median']:.0f} ms ({k[key]['min']:.0f}–{k[key]['max']:.0f})",
+                             f"{f[key]['median']:.0f} ms ({f[key]['min']:.0f}–{f[key]['max']:.0f})",
+                             f"{ratio:.2f}", "—", "—", "bench/run.sh startup"))
+        for key, what, goal in (("VmHWM_kB", "Peak memory (VmHWM) 3 s after the first window, median", True),
+                                ("VmRSS_kB", "Resident memory (VmRSS) 3 s after the first window, median", False)):
+            ratio = k[key]["median"] / f[key]["median"]
+            rows.append((what, mib(k[key]["median"]), mib(f[key]["median"]), f"{ratio:.2f}",
+                         f"≤ {RATIO_GOAL}× floor" if goal else "—", met(ratio <= RATIO_GOAL) if goal else "—",
+                         "bench/run.sh startup"))
+    floor_mem = s["startup"]["floor"] if "startup" in s else None
+
+    if "walk" in s:
+        w = s["walk"]
+        for key, what, goal in (("VmHWM_kB", "Peak memory (VmHWM) after a walk through every screen", True),
+                                ("VmRSS_kB", "Resident memory (VmRSS) after the walk", False)):
+            value = w["after_walk"][key]
+            ratio = value / floor_mem[key]["median"] if floor_mem else None
+            rows.append((what, mib(value), mib(floor_mem[key]["median"]) + " (at 3 s)" if floor_mem else "—",
+                         f"{ratio:.2f}" if ratio else "—", f"≤ {RATIO_GOAL}× floor" if goal else "—",
+                         met(ratio <= RATIO_GOAL) if goal and ratio else "—", "bench/run.sh walk"))
+        if "VmRSS_kB" in w["idle"][0]:
+            steps = ", ".join(f"{row['screen']} {row['VmRSS_kB'] / 1024:.1f}" for row in w["idle"])
+            rows.append((f"Resident memory (VmRSS, MiB) along the walk, each screen as it was left idle", steps,
+                         "—", "—", "—", "—", "bench/run.sh walk"))
+        tick_ms = 1000 / w["clock_ticks_per_s"]
+        for row in w["idle"]:
+            rows.append((f"Idle CPU (utime+stime) in {w['idle_span_s']:.0f} s: {row['screen']}",
+                         f"{row['ticks']} ticks ({row['ticks'] * tick_ms:.0f} ms)", "—", "—",
+                         "0 ticks (1 = jitter)", met(row["ticks"] <= 1), "bench/run.sh walk"))
+
+    if "callgrind" in s:
+        c = s["callgrind"]
+        ratio = c["startup_klokkijken"] / c["startup_floor"]
+        rows.append(("Instructions, start-up to the first paint of both windows (offscreen, callgrind)",
+                     f"{c['startup_klokkijken'] / 1e6:.1f} M", f"{c['startup_floor'] / 1e6:.1f} M", f"{ratio:.2f}",
+                     "—", "—",
+                     f"`QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind {rel}/bench/drive startup` and "
+                     f"`… {rel}/bench/floor/floor --exit-when-shown`"))
+        for screen in ("frmuur", "frmuurhalf", "frmuurenhalf", "frmleeruur"):
+            a = c["answers"].get(screen)
+            if not a:
+                continue
+            act = "one step" if screen == "frmleeruur" else "Start + right answer"
+            parts = []
+            for key, label in (("answer1", "first"), ("answer2", "second")):
+                if key in a:
+                    parts.append(f"{label}: {a[key]['handlers'] / 1e6:.2f} M handlers + "
+                                 f"{a[key]['repaint'] / 1e6:.2f} M repaint")
+            rows.append((f"Instructions for {act}, {screen}", "; ".join(parts), "—", "—", "—", "—",
+                         f"`QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no "
+                         f"{rel}/bench/drive answers`"))
+
+    if "farewell" in s:
+        fw = s["farewell"]
+        for load in ("idle", "one core busy"):
+            if load not in fw:
+                continue
+            r = fw[load]
+            n = len(r["runs"])
+
+            def fmt(x):
+                return f"{x['median']:.4f} s ({x['min']:.4f}–{x['max']:.4f})"
+
+            ok = all(FAREWELL <= v <= FAREWELL + FAREWELL_CLICK_ALLOWANCE for v in r["click_to_exit_s"]["runs"])
+            rows.append((f"Farewell, {load}: STOP click to exit, median (min–max) of {n}", fmt(r["click_to_exit_s"]),
+                         "—", "—", f"{FAREWELL:.3f} s … +{FAREWELL_CLICK_ALLOWANCE * 1000:.0f} ms", met(ok),
+                         "bench/run.sh farewell"))
+            ok = all(abs(v - FAREWELL) <= FAREWELL_TIMER_TOLERANCE for v in r["mapped_to_exit_s"]["runs"])
+            rows.append((f"Farewell, {load}: timer start to exit, measured from the about window's map "
+                         f"(its timer starts in its load, just before; the map comes later, so this reads short)",
+                         fmt(r["mapped_to_exit_s"]), "—", "—",
+                         f"{FAREWELL:.3f} s ± {FAREWELL_TIMER_TOLERANCE * 1000:.0f} ms", met(ok),
+                         "bench/run.sh farewell"))
+            rows.append((f"Farewell, {load}: from the about window's creation on the X server (right after "
+                         f"its timer starts) to exit", fmt(r["created_to_exit_s"]), "—", "—", "—", "—",
+                         "bench/run.sh farewell"))
+            if "timer_to_end_s" in r:
+                ok = all(abs(v - FAREWELL) <= FAREWELL_TIMER_TOLERANCE for v in r["timer_to_end_s"]["runs"])
+                rows.append((f"Farewell, {load}: timer start to the call that ends the program, seen from inside "
+                             f"(offscreen; 150th tick at {r['tick150_s']['median']:.4f} s, ideal "
+                             f"{150 * 0.075:.3f} s)", fmt(r["timer_to_end_s"]), "—", "—",
+                             f"{FAREWELL:.3f} s ± {FAREWELL_TIMER_TOLERANCE * 1000:.0f} ms", met(ok),
+                             f"`QT_QPA_PLATFORM=offscreen {rel}/bench/drive farewell`"))
+        peaks = [run["VmHWM_kB"] for load in ("idle", "one core busy") if load in fw for run in fw[load]["runs"]]
+        if peaks:
+            value = statistics.median(peaks)
+            ratio = value / floor_mem["VmHWM_kB"]["median"] if floor_mem else None
+            rows.append(("Peak memory (VmHWM) 5 s into the farewell, median of all runs", mib(value),
+                         mib(floor_mem["VmHWM_kB"]["median"]) + " (at 3 s)" if floor_mem else "—",
+                         f"{ratio:.2f}" if ratio else "—", f"≤ {RATIO_GOAL}× floor",
+                         met(ratio <= RATIO_GOAL) if ratio else "—", "bench/run.sh farewell"))
+
+    head = ("Measure", "klokkijken", "floor", "ratio", "goal", "met", "reproduce")
+    lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    for *cells, command in rows:
+        lines.append("| " + " | ".join([*cells, command if command.startswith("`") else f"`{command}`"]) + " |")
+    return "\n".join(lines)
+
+
+def describe(results):
+    m = results["machine"]
+    lines = [f"Machine: {m['nproc']} CPUs (`nproc`), {m['cpu']}, {m['memory_GiB']} GiB memory, "
+             f"Linux {m['kernel']}, Qt {m['qt']}."]
+    for name in SECTIONS:
+        sec = results.get("sections", {}).get(name)
+        if sec:
+            lines.append(f"- {name}: {sec['measured_at']}, commit {sec['commit']}, load average before "
+                         f"{sec['load_before']}, after {sec['load_after']}")
+    return "\n".join(lines)
+
+
+# ---- main
+
+class Binaries:
+    def __init__(self, build):
+        self.klok = os.path.join(build, "klokkijken")
+        self.floor = os.path.join(build, "bench", "floor", "floor")
+        self.drive = os.path.join(build, "bench", "drive")
+        self.mapwatch = os.path.join(build, "bench", "mapwatch")
+        for path in (self.klok, self.floor, self.drive, self.mapwatch):
+            if not os.access(path, os.X_OK):
+                raise SystemExit(f"{path} is missing: bench/run.sh builds it")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--runs", type=int, default=int(os.environ.get("BENCH_RUNS", 11)))
+    parser.add_argument("--farewell-runs", type=int, default=int(os.environ.get("BENCH_FAREWELL_RUNS", 5)))
+    parser.add_argument("--table", action="store_true", help="only print the table of the last results")
+    parser.add_argument("sections", nargs="*", metavar="section", help=" ".join(SECTIONS) + " (default: all)")
+    args = parser.parse_args()
+    for name in args.sections:
+        if name not in SECTIONS:
+            parser.error(f"no section {name!r}; there are: {' '.join(SECTIONS)}")
+    build = os.path.abspath(args.build)
+    b = Binaries(build)
+    wanted = [] if args.table else args.sections or list(SECTIONS)
+
+    os.makedirs(OUT, exist_ok=True)
+    results = {}
+    if os.path.exists(RESULTS):
+        with open(RESULTS) as f:
+            results = json.load(f)
+    results["machine"] = machine()
+    results.setdefault("sections", {})
+    commit = subprocess.run(["git", "-C", ROOT, "rev-parse", "--short", "HEAD"], capture_output=True,
+                            text=True).stdout.strip()
+    dirty = subprocess.run(["git", "-C", ROOT, "status", "--porcelain", "--untracked-files=no"], capture_output=True,
+                           text=True).stdout.strip()
+
+    for name in wanted:
+        print(f"== {name}", flush=True)
+        load_before = " ".join(open("/proc/loadavg").read().split()[:3])
+        started = time.time()
+        if name == "startup":
+            data = section_startup(b, args.runs)
+        elif name == "walk":
+            data = section_walk(b)
+        elif name == "callgrind":
+            data = section_callgrind(b)
+        else:
+            data = section_farewell(b, args.farewell_runs)
+        data.update(measured_at=datetime.datetime.now().isoformat(timespec="seconds"),
+                    commit=commit + ("+changes" if dirty else ""), took_s=round(time.time() - started),
+                    load_before=load_before, load_after=" ".join(open("/proc/loadavg").read().split()[:3]))
+        results["sections"][name] = data
+        with open(RESULTS, "w") as f:
+            json.dump(results, f, indent=1)
+
+    text = describe(results) + "\n\n" + table(results, build) + "\n"
+    with open(os.path.join(OUT, "results.md"), "w") as f:
+        f.write(text)
+    print()
+    print(text)
+    print(f"Written: {os.path.relpath(RESULTS, ROOT)} and bench/out/results.md")
+
+
+if __name__ == "__main__":
+    main()
