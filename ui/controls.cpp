@@ -282,6 +282,15 @@ void Button::setLayoutFont(const QString &family, double points, bool bold) { se
 
 bool Button::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
+void Button::setVisible(bool visible)
+{
+    QAbstractButton::setVisible(visible);
+    // Qt moves the focus on from a hidden control only when another one can take it. Left on a
+    // hidden button, the focus would still take Enter and Space and press what the pupil cannot see.
+    if (!visible && hasFocus())
+        clearFocus();
+}
+
 void Button::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {

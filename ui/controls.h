@@ -136,6 +136,7 @@ public:
     void setBackColor(const QColor &color);
     QColor backColor() const { return m_back; }
     void setLayoutFont(const QString &family, double points, bool bold);
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
