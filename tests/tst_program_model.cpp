@@ -1,0 +1,1036 @@
+// Long random walks of legal pupil actions through the whole program, each step checked
+// against a small model of what the pupil should see. The model is written from the screens'
+// story (which window shows, what each button does and in which order, which texts and hand
+// positions follow), never by calling the screens' own code; only the hand tables are shared,
+// as data. A failing walk prints its seed, step and last actions; KLOK_MODEL_SEED=<n> and
+// KLOK_MODEL_STEPS=<n> replay one seed, as long as wished.
+
+#include "testsupport.h"
+
+#include "clock/handtables.h"
+#include "exercises/frmleeruur.h"
+#include "shell/app.h"
+#include "shell/frminfo.h"
+#include "shell/mdiform2.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLine>
+#include <QMenuBar>
+#include <QSet>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <random>
+
+using shell::ScreenId;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The model
+
+// The screens in the registry's order, then the backdrop.
+enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Main, None };
+constexpr int screenCount = shell::screenCount;
+static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) == int(ScreenId::frmuurenhalf)
+              && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Main) == screenCount);
+
+bool hasClock(Win w) { return w == Win::Uur || w == Win::Half || w == Win::Mixed || w == Win::Lesson; }
+
+const char *const winNames[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf",
+                                "frmleeruur", "frminfo", "MDIForm2", "(none)"};
+
+QString nameOf(Win w) { return QLatin1String(winNames[int(w)]); }
+
+enum class Ex { Idle, Asking, Kind, AnswerFull, AnswerHalf, Right, Wrong, WrongKind };
+const char *const exNames[] = {"Idle", "Asking", "Kind", "Answer-full", "Answer-half", "Right", "Wrong", "Wrong kind"};
+constexpr int exCount = 8;
+
+const QString crlf = QStringLiteral("\r\n");
+const QPoint centre(3720, 3720);
+
+QString array(const char *name, int index) { return QLatin1String(name) + u'_' + QString::number(index); }
+
+QPoint tip(const clockface::HourColumn &column, int n)
+{
+    const clockface::Point p = column[std::size_t(n - 1)];
+    return {p.x, p.y};
+}
+
+QString twoDigits(int n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); }
+
+// Half N is read as (N - 1):30; the phrase for half 2 alone has no closing blank.
+QString halfPhrase(int i) { return QStringLiteral(" het is half ") + QString::number(i) + (i == 2 ? "" : " "); }
+
+// The integer part of r x count + 1, in single precision, as the exercises draw. The largest
+// value below 1 rounds 2r + 1 up to 3; a draw names only 1..count, so it is held there.
+int whole(float r, int count)
+{
+    const volatile float product = r * float(count);
+    const volatile float scaled = product + 1.0f;
+    return std::min(int(std::floor(float(scaled))), count);
+}
+
+struct ScreenModel {
+    bool loaded = false;
+    QStringList tabOrder;           // the controls that take the focus, in tab order
+    QSet<QString> shown;            // the visible controls that matter
+    QString focus;                  // empty: no control holds it
+    QHash<QString, QString> captions;
+    QLine hour, minute;             // tip first
+    Ex state = Ex::Idle;
+};
+
+class Model {
+public:
+    Model()
+    {
+        auto &entry = at(Win::Entry);
+        entry.tabOrder = {"cmdkombinnen"};
+        entry.shown = {"cmdkombinnen"};
+
+        auto &menu = at(Win::Menu);
+        menu.tabOrder = {"cmdeinde", "Command4", "Command3", "Command2", "Command1"};
+        menu.shown = {"cmdeinde", "Command4", "Command3", "Command2", "Command1", carousel[0]};
+
+        auto &uur = at(Win::Uur);
+        uur.tabOrder << "cmdstart";
+        for (int i : {4, 5, 6, 1, 2, 3, 7, 8, 9, 10, 11, 12})
+            uur.tabOrder << array("cmduur", i);
+        uur.tabOrder << "cmdeinde";
+        uur.shown = {"cmdstart"};
+        uur.hour = QLine(tip(clockface::fullHour_frmuur, 12), centre);
+        uur.minute = QLine(3720, 120, 3720, 3720);
+        clearTexts(uur, {"lblles", "lblles2", "lblles3"});
+
+        auto &half = at(Win::Half);
+        for (int i : {12, 11, 10, 9, 8, 7, 3, 2, 1, 6, 5, 4})
+            half.tabOrder << array("cmduur", i);
+        half.tabOrder << "cmdstart" << "cmdeinde";
+        half.shown = {"cmdstart"};
+        half.hour = QLine(tip(clockface::half_frmuurhalf, 12), centre);
+        half.minute = QLine(3720, 7200, 3720, 3600);
+        clearTexts(half, {"lblles", "lblles2", "lblles3"});
+
+        auto &mixed = at(Win::Mixed);
+        mixed.tabOrder << "cmdeinde" << "cmdstart";
+        for (int i : {4, 5, 6, 1, 2, 3, 7, 8, 9, 10, 11, 12})
+            mixed.tabOrder << array("cmdhalfuur", i);
+        for (int i : {12, 11, 10, 9, 8, 7, 3, 2, 1, 6, 5, 4})
+            mixed.tabOrder << array("cmduur", i);
+        mixed.tabOrder << "cmdkieshalf" << "cmdkiesuur";
+        mixed.shown = {"cmdstart", "lijnminuut"};
+        mixed.hour = QLine(tip(clockface::fullHour_frmuurenhalf, 4), centre);
+        mixed.minute = QLine(3720, 120, 3720, 3720);
+        clearTexts(mixed, {"lblles", "lblles2", "lblles3"});
+
+        auto &lesson = at(Win::Lesson);
+        lesson.tabOrder = {"cmdstart", "cmdeinde"};
+        lesson.shown = {"cmdstart", "cmdeinde", "lijnminuut"};
+        lesson.hour = QLine(840, 3720, 3735, 3720);
+        lesson.minute = QLine(3720, 0, 3720, 3600);
+        clearTexts(lesson, {"lblles", "lblles2"});
+
+        // Each screen opens with the focus on the first control of its tab order that shows.
+        for (auto &s : screens)
+            s.focus = nextShown(s, QString());
+
+        // Program start: the entry screen, then the backdrop, maximised and enabled.
+        showWindow(Win::Entry);
+    }
+
+    ScreenModel &at(Win w) { return screens[std::size_t(w)]; }
+    const ScreenModel &at(Win w) const { return screens[std::size_t(w)]; }
+    Win active() const { return m_active; }
+    bool mainEnabled() const { return m_mainEnabled; }
+    bool isVisible(Win w) const { return m_visible.contains(w); }
+    QList<Win> visibleScreens() const
+    {
+        QList<Win> list;
+        for (int i = 0; i < screenCount; ++i)
+            if (m_visible.contains(Win(i)))
+                list << Win(i);
+        return list;
+    }
+    int teller() const { return m_teller; }
+    int draws() const { return m_draws; }
+    std::deque<float> &randomValues() { return m_values; }
+    // The answer the hand shows on an exercise screen that is asking, for the driver's aim.
+    int uurHand() const { return m_uurHand; }
+    int halfHand() const { return m_halfHand; }
+    int mixedFull() const { return m_mixedFull; }
+    int mixedHalf() const { return m_mixedHalf; }
+    int soortvraag() const { return m_soort; }
+
+    static inline const QStringList carousel = {"imgmeisje", "imgwit", "imgchinees", "imgkleur", "imgkleur2",
+                                                "imgkleur3"};
+
+    // The pupil brings a window to the front: Activate runs where a screen has it, and only
+    // when the window was not already the active one.
+    void activate(Win w)
+    {
+        if (w == m_active)
+            return;
+        m_active = w;
+        if (w == Win::Lesson)
+            m_teller = 0;
+        // A screen that comes forward with no control holding the focus gives it to the first one.
+        if (w != Win::Main && w != Win::None && at(w).focus.isEmpty())
+            at(w).focus = nextShown(at(w), QString());
+    }
+
+    // A click on a visible control of the active screen: a button takes the focus first.
+    void click(Win w, const QString &control)
+    {
+        ScreenModel &s = at(w);
+        if (s.tabOrder.contains(control))
+            s.focus = control;
+        switch (w) {
+        case Win::Entry:
+            openMenuFromEntry();
+            break;
+        case Win::Menu:
+            menuClick(control);
+            break;
+        case Win::Uur:
+        case Win::Half:
+            if (control == "cmdstart")
+                exerciseStart(w);
+            else if (control == "cmdeinde")
+                exerciseEnd(w);
+            else
+                exerciseAnswer(w, control.section(u'_', 1).toInt());
+            break;
+        case Win::Mixed:
+            mixedClick(control);
+            break;
+        case Win::Lesson:
+            if (control == "cmdstart")
+                lessonStart();
+            else
+                lessonEnd();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Enter or Space: the button that holds the focus is pressed; with none, nothing happens.
+    void press()
+    {
+        if (m_active == Win::None || m_active == Win::Main)
+            return;
+        const ScreenModel &s = at(m_active);
+        if (!s.focus.isEmpty() && s.shown.contains(s.focus))
+            click(m_active, s.focus);
+    }
+
+    void tab()
+    {
+        if (m_active == Win::None || m_active == Win::Main)
+            return;
+        ScreenModel &s = at(m_active);
+        const QString next = nextShown(s, s.focus);
+        if (!next.isEmpty())
+            s.focus = next;
+    }
+
+    // The backdrop's menu item "&Basis": the same three steps as the entry button.
+    void basis() { openMenuFromEntry(); }
+
+    static QString nextShown(const ScreenModel &s, const QString &from)
+    {
+        const qsizetype n = s.tabOrder.size();
+        const qsizetype i = s.tabOrder.indexOf(from);  // -1: from the start
+        for (qsizetype k = 1; k <= n; ++k) {
+            const QString &candidate = s.tabOrder[(i + k + n) % n];
+            if (s.shown.contains(candidate))
+                return candidate;
+        }
+        return QString();
+    }
+
+private:
+    static void clearTexts(ScreenModel &s, std::initializer_list<const char *> labels)
+    {
+        for (const char *label : labels)
+            s.captions[QLatin1String(label)] = QString();
+    }
+
+    int draw(int count)
+    {
+        ++m_draws;  // every draw reseeds first
+        const float r = m_values.empty() ? 0.0f : m_values.front();
+        if (!m_values.empty())
+            m_values.pop_front();
+        return whole(r, count);
+    }
+
+    // Showing and hiding controls; hiding the control with the focus moves it on in tab order.
+    static void show(ScreenModel &s, const QString &control) { s.shown.insert(control); }
+    static void hide(ScreenModel &s, const QString &control)
+    {
+        if (!s.shown.remove(control))
+            return;
+        if (s.focus == control)
+            s.focus = nextShown(s, control);
+    }
+
+    void showWindow(Win w)
+    {
+        ScreenModel &s = at(w);
+        if (!s.loaded) {
+            s.loaded = true;
+            if (w == Win::Lesson)
+                m_teller = 0;
+        }
+        m_visible.insert(w);
+        activate(w);
+    }
+    void hideWindow(Win w)
+    {
+        m_visible.remove(w);
+        if (m_active == w)
+            m_active = Win::None;
+    }
+
+    void openMenuFromEntry()
+    {
+        if (at(Win::Entry).loaded)
+            hideWindow(Win::Entry);
+        showWindow(Win::Menu);
+        m_mainEnabled = false;
+    }
+    void openActivity(Win w)
+    {
+        showWindow(w);
+        hideWindow(Win::Menu);
+        m_mainEnabled = false;
+    }
+    void returnToMenu(Win w)
+    {
+        showWindow(Win::Menu);
+        m_mainEnabled = false;
+        hideWindow(w);
+    }
+
+    void menuClick(const QString &control)
+    {
+        if (control == "Command1")
+            openActivity(Win::Lesson);
+        else if (control == "Command2")
+            openActivity(Win::Uur);
+        else if (control == "Command3")
+            openActivity(Win::Half);
+        else if (control == "Command4")
+            openActivity(Win::Mixed);
+        else if (control == "cmdeinde") {
+            showWindow(Win::Info);
+            hideWindow(Win::Menu);
+            m_mainEnabled = true;
+        } else {
+            // The visible child gives way to the next one, in a circle.
+            ScreenModel &menu = at(Win::Menu);
+            const qsizetype i = carousel.indexOf(control);
+            hide(menu, control);
+            show(menu, carousel[(i + 1) % carousel.size()]);
+        }
+    }
+
+    // ---- frmuur and frmuurhalf
+
+    static void exerciseWisles(ScreenModel &s)
+    {
+        s.captions["lblles"] = QString();
+        s.captions["lblles3"] = QString();
+        hide(s, "shapedigitaal");
+        hide(s, "lblles3");
+        s.captions["lblles2"] = QString();
+        hide(s, "lijnminuut");
+        hide(s, "cmdeinde");
+    }
+
+    void exerciseStart(Win w)
+    {
+        ScreenModel &s = at(w);
+        hide(s, "cmdeinde");
+        exerciseWisles(s);
+        const int N = draw(12);
+        if (w == Win::Uur) {
+            m_uurHand = N;
+            s.hour = QLine(tip(clockface::fullHour_frmuur, N), centre);
+            s.captions["lblles"] = crlf + " de blauwe uurwijzer " + crlf + " staat JUIST op ...";
+        } else {
+            m_halfHand = N;
+            s.hour = QLine(tip(clockface::half_frmuurhalf, N), centre);
+            const int P = N == 1 ? 12 : N - 1;
+            s.captions["lblles"] = QStringLiteral(" de blauwe uurwijzer ") + crlf + " wijst tussen "
+                + QString::number(P) + " en " + QString::number(N) + crlf + " het is ... ";
+        }
+        for (int i = 1; i <= 12; ++i)
+            show(s, array("cmduur", i));
+        s.state = Ex::Asking;
+    }
+
+    void exerciseAnswer(Win w, int i)
+    {
+        ScreenModel &s = at(w);
+        const bool full = w == Win::Uur;
+        const int N = full ? m_uurHand : m_halfHand;
+        s.captions["lblles"] = crlf + (full ? QStringLiteral(" het is juist %1 uur").arg(i) : halfPhrase(i));
+        if (i == N) {
+            show(s, "lijnminuut");
+            s.captions["lblles2"] = QStringLiteral(" de rode minuutwijzer") + crlf + " staat juist op "
+                + (full ? "12 " : "6 ");
+            show(s, "lblles3");
+            show(s, "shapedigitaal");
+            s.captions["lblles3"] = full ? fullDigital(N) : halfDigital(N);
+            s.state = Ex::Right;
+        } else {
+            s.captions["lblles"] = full
+                ? QStringLiteral("fout uur") + crlf + " het is " + QString::number(N) + " uur"
+                : QStringLiteral("fout uur") + crlf + " het is " + " half " + QString::number(N);
+            s.state = Ex::Wrong;
+        }
+        for (int k = 1; k <= 12; ++k)
+            hide(s, array("cmduur", k));
+        show(s, "cmdstart");
+        show(s, "cmdeinde");
+    }
+
+    void exerciseEnd(Win w)
+    {
+        exerciseWisles(at(w));
+        at(w).state = Ex::Idle;
+        returnToMenu(w);
+    }
+
+    static QString fullDigital(int N)
+    {
+        return (N <= 9 ? QStringLiteral("0") : QString()) + QString::number(N) + " : 00" + crlf
+            + QString::number(N + 12) + " : 00" + crlf + crlf + QString::number(N) + " uur";
+    }
+    static QString halfDigital(int N)
+    {
+        return twoDigits(N - 1) + " : 30" + crlf + QString::number(N + 11) + " : 30" + crlf + crlf + " half "
+            + QString::number(N);
+    }
+
+    // ---- frmuurenhalf
+
+    void mixedClick(const QString &control)
+    {
+        ScreenModel &s = at(Win::Mixed);
+        if (control == "cmdstart") {
+            hide(s, "cmdeinde");
+            m_soort = draw(2);
+            if (m_soort == 1) {
+                m_mixedFull = draw(12);
+                s.hour = QLine(tip(clockface::fullHour_frmuurenhalf, m_mixedFull), centre);
+                show(s, "lijnminuut");
+                s.minute = QLine(3720, 120, 3720, 3720);
+            } else {
+                m_mixedHalf = draw(12);
+                s.hour = QLine(tip(clockface::half_frmuurenhalf, m_mixedHalf), centre);
+                show(s, "lijnminuut");
+                s.minute = QLine(3720, 7180, 3720, 3720);
+            }
+            exerciseWisles(s);
+            s.captions["lblles"] = crlf + " de blauwe uurwijzer " + crlf + " wijst een ... aan. ";
+            show(s, "cmdkiesuur");
+            show(s, "cmdkieshalf");
+            hide(s, "cmdstart");
+            s.state = Ex::Kind;
+        } else if (control == "cmdkiesuur" || control == "cmdkieshalf") {
+            const int said = control == "cmdkiesuur" ? 1 : 2;
+            if (said == m_soort) {
+                for (int i = 1; i <= 12; ++i)
+                    show(s, array(said == 1 ? "cmduur" : "cmdhalfuur", i));
+                s.state = said == 1 ? Ex::AnswerFull : Ex::AnswerHalf;
+            } else {
+                s.captions["lblles"] = QStringLiteral("fout") + crlf + "  uurwijzer wijst " + crlf
+                    + (said == 1 ? "een half uur aan " : "een  uur aan ");
+                show(s, "cmdstart");
+                show(s, "cmdeinde");
+                s.state = Ex::WrongKind;
+            }
+            hide(s, "cmdkiesuur");
+            hide(s, "cmdkieshalf");
+        } else if (control == "cmdeinde") {
+            exerciseWisles(s);
+            s.state = Ex::Idle;
+            returnToMenu(Win::Mixed);
+        } else {
+            const bool full = control.startsWith("cmduur");
+            const int i = control.section(u'_', 1).toInt();
+            const int N = full ? m_mixedFull : m_mixedHalf;
+            s.captions["lblles"] = crlf + (full ? QStringLiteral(" het is juist %1 uur").arg(i) : halfPhrase(i));
+            if (i == N) {
+                show(s, "lijnminuut");
+                s.minute = full ? QLine(3720, 120, 3720, 3720) : QLine(3720, 7180, 3720, 3720);
+                s.captions["lblles2"] = QStringLiteral(" de rode minuutwijzer") + crlf + " staat juist op "
+                    + (full ? "12 " : "6 ");
+                show(s, "lblles3");
+                show(s, "shapedigitaal");
+                s.captions["lblles3"] = full ? fullDigital(N) : halfDigital(N);
+                s.state = Ex::Right;
+            } else {
+                s.captions["lblles"] = QStringLiteral("fout uur") + crlf + " het is "
+                    + (full ? QString::number(N) + " uur" : QStringLiteral(" half ") + QString::number(N));
+                s.state = Ex::Wrong;
+            }
+            for (int k = 1; k <= 12; ++k)
+                hide(s, array(full ? "cmduur" : "cmdhalfuur", k));
+            show(s, "cmdstart");
+            show(s, "cmdeinde");
+        }
+    }
+
+    // ---- frmleeruur
+
+    void lessonStart()
+    {
+        m_teller = m_teller + 1 > 24 ? 1 : m_teller + 1;
+        const int n = m_teller;
+        ScreenModel &s = at(Win::Lesson);
+        const bool fullHour = n % 2 == 1;
+        const int morning = (n - 1) / 2;  // 0..11
+        // Odd rows are the full hours from twelve on, even rows the half hours after them.
+        const int h = morning == 0 ? 12 : morning;
+        const int N = n / 2;  // half N for even rows
+        s.hour = QLine(fullHour ? tip(clockface::fullHour_frmleeruur, h) : tip(clockface::half_frmleeruur, N), centre);
+        const QString T = fullHour ? QStringLiteral(" juist %1 uur ").arg(h)
+                                   : QStringLiteral(" juist half %1").arg(N) + (N == 2 ? "" : " ");
+        const QString P = fullHour ? QStringLiteral("juist op %1 ").arg(h)
+                                   : QStringLiteral(" juist tussen %1 en %2 ").arg(N == 1 ? 12 : N - 1).arg(N);
+        const QString M = fullHour ? QStringLiteral("juist op 12 ") : QStringLiteral("juist op 6 ");
+        s.captions["lblles"] = crlf + "het is " + crlf + T + crlf + crlf + "de uurwijzer staat " + crlf + P + crlf
+            + crlf + " de minuutwijzer staat " + crlf + M;
+        const QString minutes = fullHour ? QStringLiteral("00") : QStringLiteral("30");
+        s.captions["lblles2"] = crlf + twoDigits(morning) + " : " + minutes + crlf + QString::number(morning + 12)
+            + " : " + minutes;
+        s.minute = fullHour ? QLine(3720, 120, 3720, 3720) : QLine(3720, 7200, 3720, 3720);
+    }
+
+    void lessonEnd()
+    {
+        returnToMenu(Win::Lesson);
+        ScreenModel &s = at(Win::Lesson);
+        s.captions["lblles"] = QString();
+        s.captions["lblles2"] = QString();
+        s.hour = QLine(840, 3720, 3735, 3720);
+    }
+
+    std::array<ScreenModel, screenCount> screens;
+    QSet<Win> m_visible;
+    Win m_active = Win::None;
+    bool m_mainEnabled = true;
+    int m_uurHand = 12, m_halfHand = 12;
+    int m_soort = 0, m_mixedFull = 0, m_mixedHalf = 0;
+    int m_teller = 0;
+    int m_draws = 0;
+    std::deque<float> m_values;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The program, driven as a pupil would
+
+struct Action {
+    enum Kind { Click, Enter, Space, Tab, Basis, Activate, PokeBackdrop };
+    Action(Kind k, Win w = Win::None, const QString &c = {}) : kind(k), window(w), control(c) {}
+
+    Kind kind;
+    Win window;
+    QString control;
+
+    QString text() const
+    {
+        switch (kind) {
+        case Click: return QStringLiteral("click %1.%2").arg(nameOf(window), control);
+        case Enter: return QStringLiteral("Enter");
+        case Space: return QStringLiteral("Space");
+        case Tab: return QStringLiteral("Tab");
+        case Basis: return QStringLiteral("menu &Basis");
+        case Activate: return QStringLiteral("activate %1").arg(nameOf(window));
+        case PokeBackdrop: return QStringLiteral("click the disabled backdrop");
+        }
+        return {};
+    }
+};
+
+class Program {
+public:
+    Program()
+    {
+        shell::registerAllScreens(registry.screens);
+        // The about screen as the program builds it, with its farewell kept from ticking: the
+        // walk checks only where it leads, and must not end the program under it.
+        registry.screens.registerScreen(ScreenId::frminfo, [](shell::Screens &screens) {
+            auto info = std::make_unique<shell::frminfo>(screens);
+            info->Timer1->blockSignals(true);
+            return info;
+        });
+        // Program start, as the application does it.
+        shell::MDIForm2 &main = registry.screens.mainWindow();
+        main.MDIForm_Load();
+        main.showMaximized();
+        if (ui::Form *entry = registry.screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {
+            entry->raise();
+            entry->activateWindow();
+        }
+        settle();
+    }
+
+    QWidget *window(Win w)
+    {
+        if (w == Win::Main)
+            return &registry.screens.mainWindow();
+        if (w == Win::None)
+            return nullptr;
+        return registry.screens.existing(ScreenId(int(w)));
+    }
+
+    // Events the platform queued (activation, painting) are handled before anything is compared.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (auto *info = static_cast<shell::frminfo *>(registry.screens.existing(ScreenId::frminfo)))
+            info->Timer1->setEnabled(false);
+    }
+
+    // What a window manager does when the pupil brings one of the program's windows forward.
+    void activate(Win w)
+    {
+        QWidget *target = window(w);
+        ui::noteActivated(target);
+        target->activateWindow();
+        settle();
+    }
+
+    testsupport::Registry registry;
+};
+
+QString pointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString lineText(QLine l) { return pointText(l.p1()) + " - " + pointText(l.p2()); }
+QLine ends(const ui::Line *hand) { return {hand->X1(), hand->Y1(), hand->X2(), hand->Y2()}; }
+bool sameEnds(QLine a, QLine b, bool ordered)
+{
+    return a == b || (!ordered && a.p1() == b.p2() && a.p2() == b.p1());
+}
+QString visible(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("|"));
+    return u'"' + shown + u'"';
+}
+
+QStringList sorted(const QSet<QString> &set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list;
+}
+
+// Compares the program with the model; returns what differs first, or nothing.
+QString compare(Model &model, Program &program)
+{
+    shell::MDIForm2 &main = program.registry.screens.mainWindow();
+    if (!main.isVisible())
+        return QStringLiteral("the backdrop is not visible");
+    if (main.isEnabled() != model.mainEnabled())
+        return QStringLiteral("backdrop enabled %1, expected %2").arg(main.isEnabled()).arg(model.mainEnabled());
+
+    for (int i = 0; i < screenCount; ++i) {
+        const Win w = Win(i);
+        ui::Form *form = program.registry.screens.existing(ScreenId(i));
+        if (bool(form) != model.at(w).loaded)
+            return QStringLiteral("%1 %2, expected %3").arg(nameOf(w), form ? "exists" : "does not exist",
+                                                           model.at(w).loaded ? "to exist" : "not to exist");
+        const bool shown = form && form->isVisible();
+        if (shown != model.isVisible(w))
+            return QStringLiteral("%1 is %2")
+                .arg(nameOf(w), shown ? "visible, expected hidden" : "hidden, expected visible");
+    }
+
+    QWidget *expectedActive = program.window(model.active());
+    if (ui::activeWindowOfProgram() != expectedActive)
+        return QStringLiteral("the program takes %1 as its active window, expected %2")
+            .arg(ui::activeWindowOfProgram() ? ui::activeWindowOfProgram()->objectName() : "none",
+                nameOf(model.active()));
+    if (QApplication::activeWindow() != expectedActive)
+        return QStringLiteral("the keyboard goes to %1, expected %2")
+            .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "no window",
+                 nameOf(model.active()));
+
+    bool usable = false;
+    for (Win w : model.visibleScreens()) {
+        const ScreenModel &s = model.at(w);
+        QWidget *form = program.window(w);
+
+        QSet<QString> shownControls;
+        for (auto *button : form->findChildren<ui::Button *>()) {
+            if (!button->isVisibleTo(form))
+                continue;
+            shownControls.insert(button->objectName());
+            if (!button->isEnabled())
+                return QStringLiteral("%1.%2 is visible but disabled").arg(nameOf(w), button->objectName());
+            usable = true;
+        }
+        if (hasClock(w))
+            for (const char *name : {"lijnminuut", "lblles3", "shapedigitaal"})
+                if (auto *c = form->findChild<QWidget *>(QLatin1String(name)); c && c->isVisibleTo(form))
+                    shownControls.insert(QLatin1String(name));
+        if (w == Win::Menu)
+            for (const QString &name : Model::carousel)
+                if (form->findChild<QWidget *>(name)->isVisibleTo(form))
+                    shownControls.insert(name);
+        if (shownControls != s.shown)
+            return QStringLiteral("%1 shows %2, expected %3")
+                .arg(nameOf(w), sorted(shownControls).join(u' '), sorted(s.shown).join(u' '));
+
+        for (auto it = s.captions.begin(); it != s.captions.end(); ++it) {
+            const QString caption = form->findChild<ui::Label *>(it.key())->caption();
+            if (caption != it.value())
+                return QStringLiteral("%1.%2 reads %3, expected %4")
+                    .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
+        }
+
+        if (hasClock(w)) {
+            const bool ordered = w == Win::Lesson;  // the lesson always sets the tip as point 1
+            const QLine hour = ends(form->findChild<ui::Line *>("lijnuur"));
+            if (!form->findChild<ui::Line *>("lijnuur")->isVisibleTo(form))
+                return QStringLiteral("%1: the hour hand is hidden").arg(nameOf(w));
+            if (!sameEnds(hour, s.hour, ordered))
+                return QStringLiteral("%1: hour hand %2, expected %3").arg(nameOf(w), lineText(hour), lineText(s.hour));
+            const QLine minute = ends(form->findChild<ui::Line *>("lijnminuut"));
+            if (!sameEnds(minute, s.minute, ordered))
+                return QStringLiteral("%1: minute hand %2, expected %3")
+                    .arg(nameOf(w), lineText(minute), lineText(s.minute));
+        }
+        if (w == Win::Lesson) {
+            const int teller = static_cast<exercises::frmleeruur *>(form)->teller;
+            if (teller != model.teller())
+                return QStringLiteral("frmleeruur.teller is %1, expected %2").arg(teller).arg(model.teller());
+        }
+        if (w == model.active()) {
+            QWidget *focus = form->focusWidget();
+            const QString focusName = focus ? focus->objectName() : QString();
+            if (focusName != s.focus)
+                return QStringLiteral("%1: the focus is on %2, expected %3")
+                    .arg(nameOf(w), focusName.isEmpty() ? "nothing" : focusName,
+                        s.focus.isEmpty() ? "nothing" : s.focus);
+        }
+    }
+    // The way on from the farewell is the backdrop's menu.
+    if (!usable && !(model.isVisible(Win::Info) && main.isEnabled() && main.aftrek2->isEnabled()))
+        return QStringLiteral("no visible screen offers an enabled button: the pupil is stuck");
+
+    auto &random = program.registry.random;
+    if (random.values.size() != model.randomValues().size() || random.seeds != model.draws())
+        return QStringLiteral("%1 random values left after %2 reseeds, expected %3 after %4")
+            .arg(random.values.size())
+            .arg(random.seeds)
+            .arg(model.randomValues().size())
+            .arg(model.draws());
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The walk
+
+struct WalkResult {
+    QString failure;
+    int steps = 0;
+    int runs = 0;
+    int lessonWraps = 0;  // Start from step 24 back to 1
+    std::array<std::array<int, exCount>, screenCount> states{};
+};
+
+class Walk {
+public:
+    Walk(std::uint64_t seed) : m_seed(seed), m_rng(seed) {}
+
+    WalkResult run(int steps)
+    {
+        WalkResult result;
+        newRun(result);
+        for (int step = 1; step <= steps; ++step) {
+            if (step > 1 && pick(500) == 0)
+                newRun(result);
+            feedRandom();
+            const Action action = choose();
+            const int tellerBefore = m_model->teller();
+            m_log.push_back(QStringLiteral("%1: %2").arg(step).arg(action.text()));
+            if (m_log.size() > 30)
+                m_log.pop_front();
+            QString difference = perform(action);
+            result.steps = step;
+            if (tellerBefore == 24 && m_model->teller() == 1)
+                ++result.lessonWraps;
+            for (int i = 0; i < screenCount; ++i)
+                if (m_model->isVisible(Win(i)))
+                    ++result.states[std::size_t(i)][std::size_t(m_model->at(Win(i)).state)];
+            if (difference.isEmpty())
+                difference = compare(*m_model, *m_program);
+            if (!difference.isEmpty()) {
+                QStringList tail(m_log.begin(), m_log.end());
+                result.failure = QStringLiteral(
+                    "seed %1, step %2: %3\nlast actions:\n  %4\nreplay: KLOK_MODEL_SEED=%1 KLOK_MODEL_STEPS=%2")
+                                     .arg(m_seed)
+                                     .arg(step)
+                                     .arg(difference, tail.join(QStringLiteral("\n  ")));
+                break;
+            }
+        }
+        m_program.reset();
+        QCoreApplication::processEvents();
+        return result;
+    }
+
+private:
+    int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(m_rng)); }
+
+    void newRun(WalkResult &result)
+    {
+        m_program.reset();
+        QCoreApplication::processEvents();
+        m_program = std::make_unique<Program>();
+        m_model = std::make_unique<Model>();
+        ++result.runs;
+        m_log.push_back(QStringLiteral("-- program started"));
+    }
+
+    // Values for the exercises' draws, fed alike to the program and the model: mostly uniform,
+    // some on and just below the edges where the integer part changes.
+    void feedRandom()
+    {
+        while (m_model->randomValues().size() < 4) {
+            float r;
+            switch (pick(8)) {
+            case 0: r = float(pick(12)) / 12.0f; break;
+            case 1: r = std::nextafter(float(pick(12) + 1) / 12.0f, 0.0f); break;
+            case 2: r = pick(2) ? 0.5f : std::nextafter(0.5f, 0.0f); break;
+            default: r = float(m_rng() >> 40) * 0x1p-24f; break;
+            }
+            m_model->randomValues().push_back(r);
+            m_program->registry.random.values.push_back(r);
+        }
+    }
+
+    // The answer button that names what the hand shows, so that right answers come often.
+    QString rightAnswer(Win w)
+    {
+        const Ex state = m_model->at(w).state;
+        if (w == Win::Uur && state == Ex::Asking)
+            return array("cmduur", m_model->uurHand());
+        if (w == Win::Half && state == Ex::Asking)
+            return array("cmduur", m_model->halfHand());
+        if (w == Win::Mixed && state == Ex::Kind)
+            return m_model->soortvraag() == 1 ? "cmdkiesuur" : "cmdkieshalf";
+        if (w == Win::Mixed && state == Ex::AnswerFull)
+            return array("cmduur", m_model->mixedFull());
+        if (w == Win::Mixed && state == Ex::AnswerHalf)
+            return array("cmdhalfuur", m_model->mixedHalf());
+        return {};
+    }
+
+    Action choose()
+    {
+        // A run of Starts on the lesson, long enough to come round the clock.
+        if (!m_pending.empty()) {
+            const Action next = m_pending.front();
+            m_pending.pop_front();
+            if (next.window == m_model->active() && m_model->at(next.window).shown.contains(next.control))
+                return next;
+            m_pending.clear();
+        }
+        Action action = chooseOne();
+        if (action.kind == Action::Click && action.window == Win::Lesson && action.control == "cmdstart"
+            && pick(6) == 0)
+            m_pending.assign(std::size_t(20 + pick(10)), action);
+        return action;
+    }
+
+    Action chooseOne()
+    {
+        struct Weighted {
+            Action action;
+            int weight;
+        };
+        QList<Weighted> choices;
+        const Win active = m_model->active();
+        for (Win w : m_model->visibleScreens()) {
+            const ScreenModel &s = m_model->at(w);
+            const int weight = w == active ? 12 : 1;
+            for (const QString &control : sorted(s.shown))
+                if (s.tabOrder.contains(control) || Model::carousel.contains(control))
+                    choices.append({Action(Action::Click, w, control), weight});
+            if (const QString right = rightAnswer(w); !right.isEmpty())
+                choices.append({Action(Action::Click, w, right), weight * 8});
+        }
+        choices.append({Action(Action::Enter), 10});
+        choices.append({Action(Action::Space), 6});
+        choices.append({Action(Action::Tab), 10});
+        for (Win w : m_model->visibleScreens())
+            if (w != active)
+                choices.append({Action(Action::Activate, w), 3});
+        if (m_model->mainEnabled()) {
+            choices.append({Action(Action::Basis), 3});
+            if (active != Win::Main)
+                choices.append({Action(Action::Activate, Win::Main), 3});
+        } else {
+            choices.append({Action(Action::PokeBackdrop), 1});
+        }
+        int total = 0;
+        for (const auto &c : choices)
+            total += c.weight;
+        int at = pick(total);
+        for (const auto &c : choices) {
+            if (at < c.weight)
+                return c.action;
+            at -= c.weight;
+        }
+        return choices.last().action;
+    }
+
+    // Carries out one action on the model and on the program; says why it could not.
+    QString perform(const Action &action)
+    {
+        Program &program = *m_program;
+        switch (action.kind) {
+        case Action::Click: {
+            // A click on a window that is not the active one brings it forward first.
+            if (action.window != m_model->active()) {
+                m_model->activate(action.window);
+                program.activate(action.window);
+            }
+            QWidget *form = program.window(action.window);
+            QWidget *target = form->findChild<QWidget *>(action.control);
+            if (!target)
+                return QStringLiteral("%1 has no control %2").arg(nameOf(action.window), action.control);
+            // Only what lies on top at that spot takes the click.
+            const QPoint spot = target->mapTo(form, target->rect().center());
+            QWidget *hit = form->childAt(spot);
+            if (hit != target && !target->isAncestorOf(hit))
+                return QStringLiteral("%1 cannot be clicked: %2 lies over it")
+                    .arg(action.control, hit ? hit->objectName() : "nothing");
+            m_model->click(action.window, action.control);
+            QTest::mouseClick(target, Qt::LeftButton);
+            break;
+        }
+        case Action::Enter:
+        case Action::Space:
+        case Action::Tab: {
+            QWidget *form = program.window(m_model->active());
+            if (!form)
+                break;
+            QWidget *receiver = form->focusWidget() ? form->focusWidget() : form;
+            const Qt::Key key = action.kind == Action::Enter ? Qt::Key_Return
+                : action.kind == Action::Space               ? Qt::Key_Space
+                                                             : Qt::Key_Tab;
+            if (action.kind == Action::Tab)
+                m_model->tab();
+            else
+                m_model->press();
+            QTest::keyClick(receiver, key);
+            break;
+        }
+        case Action::Basis:
+            m_model->basis();
+            program.registry.screens.mainWindow().aftrek2->trigger();
+            break;
+        case Action::Activate:
+            m_model->activate(action.window);
+            program.activate(action.window);
+            break;
+        case Action::PokeBackdrop: {
+            // The window manager may raise and activate the disabled backdrop; it must take no input.
+            shell::MDIForm2 &main = program.registry.screens.mainWindow();
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&main, &activate);
+            QTest::mouseClick(main.centralWidget(), Qt::LeftButton);
+            QTest::mouseClick(
+                main.menuBar(), Qt::LeftButton, {}, main.menuBar()->actionGeometry(main.aftrek->menuAction()).center());
+            break;
+        }
+        }
+        program.settle();
+        return {};
+    }
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_rng;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Model> m_model;
+    std::deque<QString> m_log;
+    std::deque<Action> m_pending;
+};
+
+// Keys sent to a screen with no focused control, and clicks on the disabled backdrop, are
+// reported by QTest each time; the offscreen platform reports every raise.
+QtMessageHandler testLogHandler = nullptr;
+void quietWalk(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("not accepted by receiving widget"))
+        || message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    testLogHandler(type, context, message);
+}
+
+} // namespace
+
+class ProgramModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testLogHandler = qInstallMessageHandler(quietWalk); }
+    void cleanupTestCase() { qInstallMessageHandler(testLogHandler); }
+
+    void walk_data()
+    {
+        QTest::addColumn<qulonglong>("seed");
+        QTest::addColumn<int>("steps");
+        // Ten seeds of 6000 steps take about half a minute under the sanitizers.
+        const QByteArray seed = qgetenv("KLOK_MODEL_SEED");
+        const QByteArray steps = qgetenv("KLOK_MODEL_STEPS");
+        const int count = steps.isEmpty() ? 6000 : steps.toInt();
+        if (!seed.isEmpty()) {
+            QTest::newRow(("seed " + seed).constData()) << seed.toULongLong() << count;
+            return;
+        }
+        for (qulonglong s = 1; s <= 10; ++s)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s << count;
+    }
+
+    void walk()
+    {
+        QFETCH(qulonglong, seed);
+        QFETCH(int, steps);
+        QElapsedTimer clock;
+        clock.start();
+        Walk walk(seed);
+        const WalkResult result = walk.run(steps);
+        QStringList seen;
+        for (int w = 0; w < screenCount; ++w) {
+            QStringList states;
+            for (int e = 0; e < exCount; ++e)
+                if (result.states[std::size_t(w)][std::size_t(e)])
+                    states << QStringLiteral("%1 %2")
+                                  .arg(QLatin1String(exNames[e]))
+                                  .arg(result.states[std::size_t(w)][std::size_t(e)]);
+            if (!states.isEmpty() && w >= int(Win::Uur) && w <= int(Win::Mixed))
+                seen << nameOf(Win(w)) + ": " + states.join(QStringLiteral(", "));
+        }
+        qInfo("seed %llu: %d steps in %d runs, %lld ms; %s; lesson round the clock %d times", seed, result.steps,
+              result.runs, clock.elapsed(), qPrintable(seen.join(QStringLiteral("; "))), result.lessonWraps);
+        if (!result.failure.isEmpty())
+            QFAIL(qPrintable(result.failure));
+    }
+};
+
+KLOK_TEST_MAIN(ProgramModelTest)
+
+#include "tst_program_model.moc"
