@@ -76,6 +76,9 @@ void Form::hideForm()
     hide();
     if (g_active == this)
         g_active = nullptr;
+    // A hidden screen keeps its controls and state, but not its window-system window and
+    // the window-sized drawing buffer behind it; the next show makes them anew.
+    destroy(true, false);
 }
 
 void Form::runActivate()
