@@ -3,8 +3,6 @@
 #include "shell/navigation.h"
 #include "ui/colors.h"
 
-#include <QShowEvent>
-
 namespace shell {
 
 namespace {
@@ -106,15 +104,18 @@ void frmbasis::connectHandlers()
     connect(imgkleur3, &ui::Image::clicked, this, &frmbasis::imgkleur3_Click);
 }
 
-void frmbasis::showEvent(QShowEvent *event)
+void frmbasis::setVisible(bool visible)
 {
     // The menu has no load or activate handling: it opens in the centre once and is then
     // shown again wherever the pupil left it.
-    if (!m_placed) {
+    const bool first = visible && !m_placed;
+    if (first) {
         m_placed = true;
-        centre();
+        centre();  // before the window exists, so the window manager puts the frame at that spot
     }
-    ui::Form::showEvent(event);
+    ui::Form::setVisible(visible);
+    if (first)
+        centre();  // at once where the frame is known as soon as the window exists
 }
 
 void frmbasis::Command1_Click() { m_screens.navigation().openActivity(ScreenId::frmleeruur); }

@@ -43,8 +43,9 @@ public:
     ui::Image *Image2 = nullptr;
     ui::Shape *Shape1 = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Centres the menu at its first show, before its window exists: under X11 the window manager
+    // then puts the frame at that spot, while later Qt places the client by a frame it may not know yet.
+    void setVisible(bool visible) override;
 
 private:
     void buildControls();
