@@ -50,12 +50,14 @@ class Shot:
 
 
 class Window:
+    scale = 1  # device pixels per logical pixel (QT_SCALE_FACTOR)
+
     def __init__(self, wid, x, y, width, height, title):
         self.wid, self.x, self.y, self.width, self.height, self.title = wid, x, y, width, height, title
 
     def at(self, tx, ty):
         """Screen pixel of a point given in the window's client twips."""
-        return self.x + int(tx / TWIPS), self.y + int(ty / TWIPS)
+        return self.x + int(tx * self.scale / TWIPS), self.y + int(ty * self.scale / TWIPS)
 
     def __repr__(self):
         return f"Window({self.title!r} {self.width}x{self.height}+{self.x}+{self.y})"
@@ -71,6 +73,7 @@ class Desktop:
         self.app = None
         self.app_log = None
         self.tmp = tempfile.mkdtemp(prefix="klok-e2e-")
+        self.scale = float(self.extra_env.get("QT_SCALE_FACTOR", 1))
 
     # ---- lifecycle
 
@@ -172,6 +175,7 @@ class Desktop:
                 continue
             result.append(Window(wid, int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]), w, h,
                                  name.rstrip("\n")))
+            result[-1].scale = self.scale
         return result
 
     def window(self, title=None, size=None, timeout=10):
@@ -245,6 +249,33 @@ class Desktop:
             if marker in out:
                 return out[out.index(marker) - 200 if out.index(marker) > 200 else 0:][:4000]
         return None
+
+    # ---- quick acting and looking, for walks that do many things
+
+    def client_ids(self):
+        """Ids of the windows the window manager shows, in one cheap call (no tooltips or popups).
+        The display is the walk's own, so they are the program's."""
+        out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], env=self.env, capture_output=True,
+                             text=True).stdout
+        return [str(int(h, 16)) for h in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+    def quick_click(self, x, y, button=1):
+        """Move and click in one call, without the settling pauses of click()."""
+        # xdotool's click waits 100 ms after itself unless told otherwise.
+        self.xdotool("mousemove", str(x), str(y), "click", "--delay", "0", str(button))
+
+    def quick_key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def frame_extents(self, window):
+        """The window manager's frame around a window: (left, right, top, bottom) pixels."""
+        out = subprocess.run(["xprop", "-id", window.wid, "_NET_FRAME_EXTENTS"], env=self.env, capture_output=True,
+                             text=True).stdout
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+
+    def wait_for_active(self, window, timeout=5):
+        self.wait(lambda: self.active_window() == window.wid, timeout, f"{window} to be the active window")
 
 
 def check(condition, message):
