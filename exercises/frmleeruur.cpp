@@ -90,12 +90,12 @@ void frmleeruur::buildControls()
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
     cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("stop"));
+    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
 
     cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6120, 6960, 1335, 855);
     cmdstart->setBackColor(ui::rgb(192, 0, 192));
     cmdstart->setPicture(assets::Picture::ShuttleFront);
-    cmdstart->setAccessibleName(QStringLiteral("volgende stap"));
+    cmdstart->setAccessibleName(QStringLiteral("Volgende stap"));
 
     Shape3 = new ui::Shape(this, QStringLiteral("Shape3"), 7680, 120, 4095, 1215);  // outline only
     Shape2 = clockface::makeHub(this);

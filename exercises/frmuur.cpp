@@ -35,7 +35,7 @@ void frmuur::buildControls()
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
     cmdeinde->setPicture(assets::Picture::Stop);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
-    cmdeinde->setAccessibleName(QStringLiteral("Einde"));
+    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
     cmdeinde->setVisible(false);
 
     for (int Index = cmduur.first; Index <= cmduur.last; ++Index) {

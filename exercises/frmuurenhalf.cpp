@@ -100,12 +100,12 @@ void frmuurenhalf::buildControls()
     cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6240, 6960, 1335, 855);
     cmdstart->setBackColor(ui::rgb(192, 0, 192));
     cmdstart->setPicture(assets::Picture::Shuttle);
-    cmdstart->setAccessibleName(QStringLiteral("start"));
+    cmdstart->setAccessibleName(QStringLiteral("Start"));
 
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
     cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("stop"));
+    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
     cmdeinde->setVisible(false);
 
     Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 3840);

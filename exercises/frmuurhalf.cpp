@@ -51,7 +51,7 @@ void frmuurhalf::buildControls()
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
     cmdeinde->setPicture(assets::Picture::Stop);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
-    cmdeinde->setAccessibleName(QStringLiteral("Einde"));
+    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
     cmdeinde->setVisible(false);
 
     cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6120, 6960, 1335, 855);
