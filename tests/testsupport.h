@@ -7,11 +7,13 @@
 #include "shell/navigation.h"
 #include "shell/screens.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/random.h"
 
 #include <QApplication>
 #include <QTest>
 #include <deque>
+#include <functional>
 
 namespace testsupport {
 
@@ -38,6 +40,59 @@ struct Registry {
     FixedRandom random;
     int ended = 0;
     shell::Screens screens{random, [this] { ++ended; }};
+};
+
+// Stands in for a screen that the screen under test opens; named as that screen so the
+// logs tell them apart. It can report the moment it is shown.
+class StandIn final : public ui::Form {
+public:
+    explicit StandIn(const QString &name, std::function<void()> onShow = {})
+        : ui::Form(name, name, 3000, 2000, ui::FrameStyle::Sizable)
+        , m_onShow(std::move(onShow))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (m_onShow)
+            m_onShow();
+        ui::Form::showEvent(event);
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
+
+// While it lives, records show, hide and enabled changes of the screens and the backdrop
+// in the order they happen ("show frmbasis", "disable MDIForm2").
+class WindowLog final : public QObject {
+public:
+    explicit WindowLog(QStringList *into = nullptr)
+        : m_into(into ? into : &steps)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowLog() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (qobject_cast<ui::Form *>(w) || qobject_cast<ui::MainWindow *>(w)) {
+            if (event->type() == QEvent::Show)
+                *m_into << QStringLiteral("show ") + w->objectName();
+            else if (event->type() == QEvent::Hide)
+                *m_into << QStringLiteral("hide ") + w->objectName();
+            else if (event->type() == QEvent::EnabledChange)
+                *m_into << (w->isEnabled() ? QStringLiteral("enable ") : QStringLiteral("disable ")) + w->objectName();
+        }
+        return false;
+    }
+
+    QStringList steps;
+
+private:
+    QStringList *m_into;
 };
 
 template <class T = QWidget>

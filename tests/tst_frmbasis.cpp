@@ -9,30 +9,8 @@ using shell::ScreenId;
 
 namespace {
 
-// Stands in for a screen the menu opens; named as that screen so the log tells them apart.
-class StandIn final : public ui::Form {
-public:
-    explicit StandIn(const QString &name) : ui::Form(name, name, 3000, 2000, ui::FrameStyle::Sizable) {}
-};
-
-// Records show, hide and enabled changes of the screens and the backdrop in the order they happen.
-class WindowLog final : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (qobject_cast<ui::Form *>(w) || qobject_cast<ui::MainWindow *>(w)) {
-            if (event->type() == QEvent::Show)
-                steps << QStringLiteral("show ") + w->objectName();
-            else if (event->type() == QEvent::Hide)
-                steps << QStringLiteral("hide ") + w->objectName();
-            else if (event->type() == QEvent::EnabledChange)
-                steps << (w->isEnabled() ? QStringLiteral("enable ") : QStringLiteral("disable ")) + w->objectName();
-        }
-        return false;
-    }
-    QStringList steps;
-};
+using testsupport::StandIn;
+using testsupport::WindowLog;
 
 const QStringList carouselOrder{QStringLiteral("imgmeisje"), QStringLiteral("imgwit"),   QStringLiteral("imgchinees"),
                                 QStringLiteral("imgkleur"),  QStringLiteral("imgkleur2"), QStringLiteral("imgkleur3")};
@@ -152,12 +130,10 @@ private slots:
         registry->screens.mainWindow().setEnabled(disables);
 
         WindowLog log;
-        qApp->installEventFilter(&log);
         if (button.isEmpty())
             QVERIFY(!m.close());
         else
             QTest::mouseClick(testsupport::control<ui::Button>(&m, button), Qt::LeftButton);
-        qApp->removeEventFilter(&log);
 
         QCOMPARE(log.steps, steps);
         QVERIFY(!m.isVisible());

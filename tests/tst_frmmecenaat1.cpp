@@ -9,30 +9,8 @@ using shell::ScreenId;
 
 namespace {
 
-// Stands in for the exercise menu.
-class StandIn final : public ui::Form {
-public:
-    explicit StandIn(const QString &name) : ui::Form(name, name, 3000, 2000, ui::FrameStyle::Sizable) {}
-};
-
-// Records show, hide and enabled changes of the screens and the backdrop in the order they happen.
-class WindowLog final : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (qobject_cast<ui::Form *>(w) || qobject_cast<ui::MainWindow *>(w)) {
-            if (event->type() == QEvent::Show)
-                steps << QStringLiteral("show ") + w->objectName();
-            else if (event->type() == QEvent::Hide)
-                steps << QStringLiteral("hide ") + w->objectName();
-            else if (event->type() == QEvent::EnabledChange)
-                steps << (w->isEnabled() ? QStringLiteral("enable ") : QStringLiteral("disable ")) + w->objectName();
-        }
-        return false;
-    }
-    QStringList steps;
-};
+using testsupport::StandIn;
+using testsupport::WindowLog;
 
 QPointF centredFor(const ui::Form &form)
 {
@@ -96,12 +74,10 @@ private slots:
         QVERIFY(registry->screens.mainWindow().isEnabled());
 
         WindowLog log;
-        qApp->installEventFilter(&log);
         if (byMenuItem)
             registry->screens.mainWindow().aftrek2->trigger();
         else
             QTest::mouseClick(entry.cmdkombinnen, Qt::LeftButton);
-        qApp->removeEventFilter(&log);
 
         const QStringList steps{QStringLiteral("hide frmmecenaat1"), QStringLiteral("show frmbasis"),
                                 QStringLiteral("disable MDIForm2")};

@@ -14,25 +14,6 @@ namespace {
 
 const QString question = QStringLiteral("\r\n de blauwe uurwijzer \r\n staat JUIST op ...");
 
-// The exercise menu, standing in: it only reports the moment it is shown.
-class MenuStandIn final : public ui::Form {
-public:
-    explicit MenuStandIn(std::function<void()> onShow)
-        : ui::Form(QStringLiteral("frmbasis"), QStringLiteral("menu"), 3000, 2000, ui::FrameStyle::Sizable)
-        , m_onShow(std::move(onShow))
-    {
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        m_onShow();
-        ui::Form::showEvent(event);
-    }
-
-private:
-    std::function<void()> m_onShow;
-};
 
 QList<int> ends(const ui::Line *line) { return {line->X1(), line->Y1(), line->X2(), line->Y2()}; }
 
@@ -73,7 +54,7 @@ private slots:
         registry = std::make_unique<testsupport::Registry>();
         registry->screens.registerScreen(ScreenId::frmuur, [](shell::Screens &s) { return std::make_unique<frmuur>(s); });
         registry->screens.registerScreen(ScreenId::frmbasis, [this](shell::Screens &) {
-            return std::make_unique<MenuStandIn>([this] { lbllesWhenMenuShown = screen->lblles->caption(); });
+            return std::make_unique<testsupport::StandIn>(QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = screen->lblles->caption(); });
         });
         screen = static_cast<frmuur *>(&registry->screens.screen(ScreenId::frmuur));
         screen->showForm();

@@ -26,27 +26,6 @@ private:
     QStringList &m_log;
 };
 
-// Records show, hide and the backdrop's enabled changes in the order they happen.
-class WindowLog final : public QObject {
-public:
-    explicit WindowLog(QStringList &log) : m_log(log) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && (qobject_cast<ui::Form *>(w) || qobject_cast<ui::MainWindow *>(w))) {
-            if (event->type() == QEvent::Show)
-                m_log << QStringLiteral("show ") + w->objectName();
-            else if (event->type() == QEvent::Hide)
-                m_log << QStringLiteral("hide ") + w->objectName();
-            else if (event->type() == QEvent::EnabledChange)
-                m_log << (w->isEnabled() ? QStringLiteral("enable ") : QStringLiteral("disable ")) + w->objectName();
-        }
-        return false;
-    }
-
-private:
-    QStringList &m_log;
-};
 
 const char *names[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf", "frmleeruur", "frminfo"};
 
@@ -57,7 +36,7 @@ class NavigationTest : public QObject {
 
     std::unique_ptr<testsupport::Registry> registry;
     QStringList log;
-    std::unique_ptr<WindowLog> windowLog;
+    std::unique_ptr<testsupport::WindowLog> windowLog;
     int created[shell::screenCount] = {};
 
     ui::Form &screen(ScreenId id) { return registry->screens.screen(id); }
@@ -75,12 +54,11 @@ private slots:
                 return std::make_unique<LoggingForm>(QLatin1String(names[i]), log);
             });
         }
-        windowLog = std::make_unique<WindowLog>(log);
-        qApp->installEventFilter(windowLog.get());
+        windowLog = std::make_unique<testsupport::WindowLog>(&log);
     }
     void cleanup()
     {
-        qApp->removeEventFilter(windowLog.get());
+        windowLog.reset();
         registry.reset();
     }
 
