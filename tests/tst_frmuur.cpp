@@ -1,6 +1,6 @@
 // The full-hour exercise, played through its own buttons with an exact random source.
 
-#include "testsupport.h"
+#include "answerfixture.h"
 
 #include "exercises/frmuur.h"
 #include "ui/colors.h"
@@ -14,59 +14,15 @@ namespace {
 
 const QString question = QStringLiteral("\r\n de blauwe uurwijzer \r\n staat JUIST op ...");
 
-
-QList<int> ends(const ui::Line *line) { return {line->X1(), line->Y1(), line->X2(), line->Y2()}; }
-
 } // namespace
 
-class FrmuurTest : public QObject {
+class FrmuurTest : public QObject, private AnswerFixture<frmuur, ScreenId::frmuur> {
     Q_OBJECT
-
-    std::unique_ptr<testsupport::Registry> registry;
-    frmuur *screen = nullptr;
-    QPoint centred;
-    QString lbllesWhenMenuShown;
-
-    ui::Form *menu() const { return registry->screens.existing(ScreenId::frmbasis); }
-    QWidget &mainWindow() const { return registry->screens.mainWindow(); }
-
-    void start(float r)
-    {
-        registry->random.values.push_back(r);
-        QTest::mouseClick(screen->cmdstart, Qt::LeftButton);
-    }
-    void startAt(int hour) { start(testsupport::FixedRandom::forWhole(hour, 12)); }
-    void answer(int Index) { QTest::mouseClick(screen->cmduur[Index], Qt::LeftButton); }
-
-    QList<int> visibleAnswers() const
-    {
-        QList<int> shown;
-        for (int Index = 1; Index <= 12; ++Index)
-            if (screen->cmduur[Index]->isVisible())
-                shown << Index;
-        return shown;
-    }
-    static QList<int> allAnswers() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+    using AnswerFixture::answer;  // beside the test of that name
 
 private slots:
-    void init()
-    {
-        registry = std::make_unique<testsupport::Registry>();
-        registry->screens.registerScreen(ScreenId::frmuur, [](shell::Screens &s) { return std::make_unique<frmuur>(s); });
-        registry->screens.registerScreen(ScreenId::frmbasis, [this](shell::Screens &) {
-            return std::make_unique<testsupport::StandIn>(QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = screen->lblles->caption(); });
-        });
-        screen = static_cast<frmuur *>(&registry->screens.screen(ScreenId::frmuur));
-        screen->showForm();
-        centred = screen->pos();
-        lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
-    }
-
-    void cleanup()
-    {
-        screen = nullptr;
-        registry.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void firstShow()
     {

@@ -1,6 +1,6 @@
 // The half-hour exercise, played through its own buttons with an exact random source.
 
-#include "testsupport.h"
+#include "answerfixture.h"
 
 #include "exercises/frmuurhalf.h"
 #include "ui/colors.h"
@@ -10,61 +10,13 @@
 using exercises::frmuurhalf;
 using shell::ScreenId;
 
-namespace {
-
-
-QList<int> ends(const ui::Line *line) { return {line->X1(), line->Y1(), line->X2(), line->Y2()}; }
-
-} // namespace
-
-class FrmuurhalfTest : public QObject {
+class FrmuurhalfTest : public QObject, private AnswerFixture<frmuurhalf, ScreenId::frmuurhalf> {
     Q_OBJECT
-
-    std::unique_ptr<testsupport::Registry> registry;
-    frmuurhalf *screen = nullptr;
-    QPoint centred;
-    QString lbllesWhenMenuShown;
-
-    ui::Form *menu() const { return registry->screens.existing(ScreenId::frmbasis); }
-    QWidget &mainWindow() const { return registry->screens.mainWindow(); }
-
-    void start(float r)
-    {
-        registry->random.values.push_back(r);
-        QTest::mouseClick(screen->cmdstart, Qt::LeftButton);
-    }
-    void startAt(int half) { start(testsupport::FixedRandom::forWhole(half, 12)); }
-    void answer(int Index) { QTest::mouseClick(screen->cmduur[Index], Qt::LeftButton); }
-
-    QList<int> visibleAnswers() const
-    {
-        QList<int> shown;
-        for (int Index = 1; Index <= 12; ++Index)
-            if (screen->cmduur[Index]->isVisible())
-                shown << Index;
-        return shown;
-    }
-    static QList<int> allAnswers() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+    using AnswerFixture::answer;  // beside the test of that name
 
 private slots:
-    void init()
-    {
-        registry = std::make_unique<testsupport::Registry>();
-        registry->screens.registerScreen(ScreenId::frmuurhalf, [](shell::Screens &s) { return std::make_unique<frmuurhalf>(s); });
-        registry->screens.registerScreen(ScreenId::frmbasis, [this](shell::Screens &) {
-            return std::make_unique<testsupport::StandIn>(QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = screen->lblles->caption(); });
-        });
-        screen = static_cast<frmuurhalf *>(&registry->screens.screen(ScreenId::frmuurhalf));
-        screen->showForm();
-        centred = screen->pos();
-        lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
-    }
-
-    void cleanup()
-    {
-        screen = nullptr;
-        registry.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void firstShow()
     {
