@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture the screens show, with the pixel size it is drawn at. Screens ask
 // for a picture by its entry here; the SVG is rendered once per size and pixel ratio.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The benchmark: what klokkijken costs next to the floor, the least a Qt Widgets program of
 its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
 the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.

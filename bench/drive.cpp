@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the whole program headless (QT_QPA_PLATFORM=offscreen), mostly for callgrind.
 //
 //     drive startup   the program's own start-up, step by step as main() does it, ending

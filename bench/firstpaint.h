@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the process once each of the named windows has painted for the first time, so a
 // run under callgrind counts the start-up up to the first picture and no tear-down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a line each time a window of some process becomes viewable on the X display or
 // stops being so, and when its content is first drawn, stamped with CLOCK_MONOTONIC, the
 // clock the benchmark itself reads:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmark: builds what it needs (Release, in build-bench/, with the floor program and
 # the bench's helpers), measures, prints a table and writes bench/out/results.json.
 #     bench/run.sh                    every section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock controls every activity screen carries: dial, hour and minute hands, hub,
 // the white panel behind the dial, and the digital panel beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the hands stand, in twips of a screen's client area. The tips follow no
 // formula: lengths differ per entry and per screen, so each screen uses its own column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Leer de uurwijzer": each Start walks the hour hand one step further through the 24
 // full and half hours and tells, in words and in digital time, where the hands stand.

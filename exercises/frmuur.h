@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-hour exercise: the blue hour hand points at a random full hour and the
 // pupil names it with one of the buttons "1 uur" to "12 uur".

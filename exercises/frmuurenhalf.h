@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "uur en half uur": the pupil first says whether the hour hand shows a full or a half
 // hour, then names the time with the answer buttons of that kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The half-hour exercise: the blue hour hand points midway between two numerals and
 // the pupil names the time the Dutch way, "half 1" (12:30) to "half 12" (11:30).

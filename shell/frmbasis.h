@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise menu: four activity buttons on a dark-red panel, STOP, and a carousel of
 // six children of which one is visible at a time.

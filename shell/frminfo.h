@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about screen: the maker's credits for 151 ticks of 75 ms while a progress bar
 // fills over the status bar's second panel and the slogan scrolls through its first;

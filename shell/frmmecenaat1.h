@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry screen: the maker's credits on a pale frame and one big start button.
 

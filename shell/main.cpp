@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // klokkijken: learn to read the clock at the full and the half hours.
 
 #include "assets/catalogue.h"
 #include "shell/app.h"
+#include "shell/commandline.h"
 #include "ui/units.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +34,16 @@ bool haveDisplay()
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const shell::CommandLine commandLine = shell::parseCommandLine(arguments);
+    if (!commandLine.run) {
+        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode;
+    }
+
     if (!haveDisplay()) {
         std::fprintf(stderr,
                      "klokkijken needs a graphical desktop, and none was found (DISPLAY is not set).\n"

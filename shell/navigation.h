@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every way the screens open, hide and disable one another, each in its fixed order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's single screen registry: the main window, every screen (created on
 // first use, never destroyed while the program runs), the random source and the way

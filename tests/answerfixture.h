@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the single-answer exercise tests share: the screen, shown from a registry with an
 // exact random source, and a stand-in menu that notes the verdict label at the moment it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers for the headless tests: an exact random source, a registry whose
 // program end is only recorded, and lookups of controls by their layout names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: hand tables that point where their time says, and hands drawn where they are put.
 
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise menu: the carousel of children, the ways off the menu and its focus.
 
 #include "testsupport.h"

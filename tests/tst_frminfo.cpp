@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about screen: the scrolling slogan, the progress run of 150 ticks, the bar laid
 // over the status bar's second panel, and the program's end on the 151st tick.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hour-hand lesson: 24 steps in clock order, restarting at every visit.
 
 #include "exercises/frmleeruur.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry screen: where it places itself, the two ways on to the menu, and its focus.
 
 #include "testsupport.h"

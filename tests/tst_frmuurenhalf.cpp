@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixed exercise: kind of time first, then the time itself, with the random source fed.
 
 #include "exercises/frmuurenhalf.h"

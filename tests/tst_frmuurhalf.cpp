@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The half-hour exercise, played through its own buttons with an exact random source.
 
 #include "answerfixture.h"

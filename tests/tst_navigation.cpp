@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which screens open, hide and disable one another, with stand-in screens.
 
 #include "testsupport.h"

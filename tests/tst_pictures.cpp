@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the screens name is in the program, drawn at its own pixel size.
 
 #include "testsupport.h"

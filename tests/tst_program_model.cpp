@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random walks of legal pupil actions through the whole program, each step checked
 // against a small model of what the pupil should see. The model is written from the screens'
 // story (which window shows, what each button does and in which order, which texts and hand

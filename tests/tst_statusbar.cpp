@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: where its panels lie in pixels, what date and time panels show, and
 // that they wake the program only while the bar is on screen.
 

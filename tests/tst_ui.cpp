@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control layer: units, centring, the random guard, stacking and clicks.
 
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the pictures at their specified pixel sizes onto one PNG.
 
 #include "assets/catalogue.h"

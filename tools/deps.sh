@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh, test.sh and bench/run.sh: makes sure Debian's packages are there.
 # As root it installs what is missing with apt-get; otherwise it names what to install.
 
@@ -24,3 +25,19 @@ klok_need_packages() {
 KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation)
 KLOK_RUN_PACKAGES=(libqt6svg6 qt6-qpa-plugins)
 KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 strace valgrind)
+
+# Each capability's own needs, one block each.
+# Installing: staging checks of the installed files.
+KLOK_TEST_PACKAGES+=()
+
+# Wayland: the compositor the tests run the game under.
+KLOK_RUN_PACKAGES+=()
+KLOK_TEST_PACKAGES+=()
+
+# Voice: the speech engine, and a sound server to hear it in the tests.
+KLOK_BUILD_PACKAGES+=()
+KLOK_RUN_PACKAGES+=()
+KLOK_TEST_PACKAGES+=()
+
+# Accessibility: the screen readers' bus and its Python client.
+KLOK_TEST_PACKAGES+=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one full scripted walk through the program (tools/walk.cpp) under valgrind's
 # memcheck, headless: fails on any invalid read or write, use of uninitialised memory,
 # definite leak, or step that did not go as expected. Valgrind cannot run beside ASan,

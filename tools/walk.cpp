@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full scripted walk through the real program, headless, for memory checkers:
 //   QT_QPA_PLATFORM=offscreen valgrind ... walk
 // The entry button, the carousel, every activity with right and wrong answers, the whole

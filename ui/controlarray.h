@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of like controls under one name, told apart by Index; all members share one
 // handler that receives the Index.

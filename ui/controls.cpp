@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls.h"
 
 #include "ui/colors.h"
@@ -62,6 +63,7 @@ void Label::setCaption(const QString &caption)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setText(shown);
     setAccessibleName(shown.simplified());
+    emit captionChanged(shown);
 }
 
 void Label::setBackColor(const QColor &color) { setPaletteColor(this, QPalette::Window, color); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control kinds the screens are built from. Positions and sizes are given in
 // twips; every control carries its layout name as objectName.
@@ -38,6 +39,10 @@ public:
 
     enum class Align { Left, Centre, Right };
     void setAlignment(Align align);
+
+signals:
+    // The caption as shown (line breaks as \n), for whoever reads the screen aloud.
+    void captionChanged(const QString &shown);
 
 private:
     void applyFont();

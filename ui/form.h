@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screens: top-level windows with no owner, created on first show and afterwards only
 // hidden and shown, so they keep their state. Load runs once, synchronously inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random source of the exercises: reseeded from the clock before every draw,
 // uniform single-precision values in [0, 1). Screens take it as an interface so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A status bar with fixed-width panels (text, date, time) and a progress bar, as the
 // about screen shows them. The bar answers where a panel lies in its own pixels, so

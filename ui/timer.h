@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer with a millisecond interval and an enabled switch; ticks arrive on the UI thread.
 

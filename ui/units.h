@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the layouts' twips and points become Qt's logical pixels.
 // Layout code keeps twips, exactly as the screens are described; Qt's high-DPI

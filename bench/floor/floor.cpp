@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least a Qt Widgets program of klokkijken's shape costs. A maximised main
 // window with a menu, and in front of it one more top-level window with a few labels and
 // buttons. Nothing is drawn by hand, and it brings no pictures or fonts of its own, so what

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real desktop for end-to-end walks: Xvfb with openbox, the program started in it,
 real clicks and keys through xdotool, and screenshots read pixel by pixel.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window manager against the screens: in every state of the program the screen on show
 is closed through its frame, Alt+F4 is pressed, the backdrop is clicked and Escape is pressed.
 Afterwards a screen is still on show in front of the backdrop and answers a click; a frame

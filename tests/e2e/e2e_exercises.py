@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four activities played with real clicks: read the blue hand off the screen,
 answer, and see the verdict a pupil sees."""
 

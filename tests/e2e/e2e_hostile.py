@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Desktops the screens were not drawn for. On 800x600 and 640x480 the screens centre on their
 outer size even where that puts them partly off the screen (nothing clamps them), and the
 program still plays. At QT_SCALE_FACTOR=2 every screen is twice as large, its layout scaled

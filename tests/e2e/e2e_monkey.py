@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A monkey with real input: thousands of quick random clicks and key presses inside the screen
 on show, aimed at its buttons more often than not. Everything but the way out is fair game: the
 menu's STOP and the frame's close box are never hit, and Return and Space are never pressed in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """No trace: through a short walk to its own end, the program writes no file, creates or
 removes nothing, opens no socket but its connection to the X server, and reads no
 configuration of its own. strace watches the program and everything it starts; the walk's

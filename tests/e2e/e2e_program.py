@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole program from its entry screen to its own end, with real input: the menu's
 carousel, every activity and back, then STOP and the farewell that ends the program."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up: the maximised yellow backdrop with its caption and menu, the entry screen in
 front of it, centred and holding the keyboard focus; the menu opens from it, and the
 backdrop stays behind whatever the pupil clicks."""

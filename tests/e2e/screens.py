@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the walks know of the screens: titles, sizes and the spots a pupil clicks, in
 twips as the layouts give them; the hand tables are read from the program's own header."""
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command line, read before anything needs a display: --help and --version answer
+// and end; anything not understood ends with one line on stderr and status 2.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace shell {
+
+struct Options {
+};
+
+struct CommandLine {
+    std::optional<Options> run;  // set: start the game with these options
+    int exitCode = 0;            // otherwise: end with this status...
+    QString out;                 // ...after printing this on stdout
+    QString err;                 // and this on stderr
+};
+
+CommandLine parseCommandLine(const QStringList &arguments);
+
+} // namespace shell
