@@ -29,8 +29,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (parser.isSet(help)) {
+        // Qt names the program after argv[0], or not at all before the application exists.
         QString text = parser.helpText();
-        text.replace(QLatin1String("Usage: ") + arguments.value(0), QLatin1String("Usage: ") + program);
+        text.replace(0, text.indexOf(QLatin1String(" [options]")), QLatin1String("Usage: ") + program);
         result.out = text;
         return result;
     }
