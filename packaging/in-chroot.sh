@@ -40,7 +40,7 @@ ok "build dependencies removed (${#extra[@]} packages)"
 find / -xdev \( -path /build -o -path /src -o -path /proc \) -prune -o -print | sort >/tmp/paths-before
 quietly apt-get install -y --no-install-recommends ./klokkijken_*.deb || fail "apt-get install ./klokkijken_*.deb"
 ok "apt-get install ./$(ls klokkijken_*.deb) (its Depends only, no Recommends)"
-dpkg -L klokkijken | sort >/tmp/files
+dpkg -L klokkijken | grep -vx '/\.' | sort >/tmp/files  # '/.' is dpkg's name for the root
 version=$(klokkijken --version) || fail "klokkijken --version"
 [ "$version" = "klokkijken $(dpkg-query -W -f='${Version}' klokkijken)" ] || fail "--version says '$version'"
 ok "klokkijken --version: $version (found on PATH: $(command -v klokkijken))"
