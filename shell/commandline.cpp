@@ -30,7 +30,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return refuse(parser.errorText());
     if (parser.isSet(help)) {
         QString text = parser.helpText();
-        text.replace(QLatin1String("Usage: ") + arguments.value(0), QLatin1String("Usage: ") + program);
+        // Qt names the program as it was started, taken from the parsed arguments or from the
+        // application's own depending on its version; the help names it as a user types it.
+        const QLatin1String usage("Usage: "), options(" [options]");
+        const qsizetype end = text.indexOf(options);
+        if (text.startsWith(usage) && end > usage.size())
+            text.replace(usage.size(), end - usage.size(), program);
         result.out = text;
         return result;
     }

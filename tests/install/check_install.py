@@ -169,7 +169,8 @@ def icons(s):
 def command_line(s):
     """--help, --version, an unknown option and a stray argument, with no display at all."""
     res = run_installed(s.binary, "--help")
-    check(res.returncode == 0 and "--version" in res.stdout and not res.stderr,
+    check(res.returncode == 0 and res.stdout.startswith("Usage: klokkijken [options]\n") and "--version" in res.stdout
+          and not res.stderr,
           f"--help: status {res.returncode}, stderr {res.stderr!r}")
     res = run_installed(s.binary, "--version")
     check(res.returncode == 0 and res.stdout == f"klokkijken {s.args.version}\n" and not res.stderr,
@@ -222,7 +223,11 @@ def main():
     for option in ("build", "source", "version", "prefix", "gamesdir", "datadir", "mandir"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
-    staging = Staging(args)
+    try:
+        staging = Staging(args)
+    except Failure as e:
+        print(f"FAIL install: {e}\n0 passed, 1 failed")
+        sys.exit(1)
     passed = failed = 0
     try:
         for step in (layout, validators, entry_and_metainfo_agree, icons, command_line, starts_offscreen,
