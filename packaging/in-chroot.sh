@@ -5,8 +5,9 @@
 # one that fails (then exits 1).
 set -uo pipefail
 export DEBIAN_FRONTEND=noninteractive
-# A user's PATH on Debian holds /usr/games; root's (and the chroot's) does not.
-export PATH=$PATH:/usr/games
+# A user's PATH on Debian holds /usr/games; root's (and the chroot's) does not. A desktop
+# session has a UTF-8 locale; the chroot has none (and Qt 6.8 says so on stderr).
+export PATH=$PATH:/usr/games LANG=C.UTF-8
 ok() { echo "ok $*"; }
 fail() { echo "FAIL $*"; exit 1; }
 quietly() { "$@" >/tmp/step.log 2>&1 || { tail -n 30 /tmp/step.log; return 1; }; }
