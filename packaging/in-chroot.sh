@@ -76,7 +76,9 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.bri
 [ "$wmclass" = klokkijken ] || fail "StartupWMClass is '$wmclass'"
 [ ! -s /tmp/app.log ] || fail "klokkijken wrote to stderr: $(cat /tmp/app.log)"
 ok "started under Xvfb: $(echo "$windows" | grep -c .) windows shown, WM_CLASS klokkijken as the menu entry's StartupWMClass, nothing on stderr"
-kill $app $xvfb; wait $app $xvfb 2>/dev/null
+kill -0 $app 2>/dev/null || fail "klokkijken ended during the checks: $(cat /tmp/app.log)"
+kill $app; wait $app 2>/dev/null
+kill -0 $xvfb 2>/dev/null && kill $xvfb
 
 quietly apt-get purge -y klokkijken || fail "apt-get purge klokkijken"
 status=$(dpkg-query -W -f='${Status}' klokkijken 2>/dev/null)
