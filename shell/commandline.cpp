@@ -29,9 +29,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (parser.isSet(help)) {
-        // Qt names the program after argv[0], or not at all before the application exists.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1String(" [options]")), QLatin1String("Usage: ") + program);
+        // Qt names the program as it was started, taken from the parsed arguments or from the
+        // application's own depending on its version; the help names it as a user types it.
+        const QLatin1String usage("Usage: "), options(" [options]");
+        const qsizetype end = text.indexOf(options);
+        if (text.startsWith(usage) && end > usage.size())
+            text.replace(usage.size(), end - usage.size(), program);
         result.out = text;
         return result;
     }

@@ -52,6 +52,9 @@ int main(int argc, char **argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // The window class (X11) and app id (Wayland) that tie the windows to the menu entry.
+    QApplication::setApplicationName(QStringLiteral("klokkijken"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.brimvola.klokkijken"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     assets::registerFonts();

@@ -28,7 +28,7 @@ KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 st
 
 # Each capability's own needs, one block each.
 # Installing: staging checks of the installed files.
-KLOK_TEST_PACKAGES+=()
+KLOK_TEST_PACKAGES+=(desktop-file-utils appstream)
 
 # Wayland: the compositor the tests run the game under.
 KLOK_RUN_PACKAGES+=()
