@@ -197,12 +197,11 @@ void Shape::paintEvent(QPaintEvent *)
     p.setBrush(m_fill ? QBrush(*m_fill) : QBrush(Qt::NoBrush));
     const QTransform toDevice = p.deviceTransform();
     const qreal scale = toDevice.m11();
-    const bool fractional = toDevice.type() <= QTransform::TxScale && scale > 0 && scale == toDevice.m22()
-                            && scale != std::round(scale);
-    if (m_kind == Kind::Rectangle && fractional) {
-        // A one-pixel pen at a fractional scale (125 %, 150 %) is one device pixel on some sides
-        // and two on others, and its corners can miss a pixel that lets the screen show through.
-        // The border is laid as whole device pixels instead, all round.
+    const bool scaled = toDevice.type() <= QTransform::TxScale && scale > 0 && scale == toDevice.m22() && scale != 1;
+    if (m_kind == Kind::Rectangle && scaled) {
+        // A one-pixel pen on a scaled screen (125 %, 150 %, 200 %) is one device pixel on some
+        // sides and two on others, and a corner can miss a pixel that lets the screen show
+        // through. The border is laid as whole device pixels instead, all round.
         if (m_fill)
             p.fillRect(rect(), *m_fill);
         const QRectF mapped = toDevice.mapRect(QRectF(rect()));

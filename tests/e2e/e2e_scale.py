@@ -95,9 +95,10 @@ def scaled(binary, scale):
         # The clock panel's border is whole to its corner: its bottom row and its left column
         # below the dial, not a pixel of the screen showing through.
         x0, _ = w.at(0, 0)
-        x1, y1 = w.at(7575, 7935)
+        x1, _ = w.at(7575, 0)
         _, ydial = w.at(0, 7275)
-        border = [(x, y1 - 1) for x in range(x0, x1 - 1)] + [(x0, y) for y in range(ydial + 1, y1)]
+        bottom = w.y + w.height - 1
+        border = [(x, bottom) for x in range(x0, x1 - 1)] + [(x0, y) for y in range(ydial + 1, bottom + 1)]
         gaps = [(x - x0, y - w.y, shot.pixel(x, y)) for x, y in border if not shot.near(x, y, (0, 0, 0), 30)]
         check(not gaps, f"the clock panel's border has gaps at {scale}: {gaps[:8]}")
         # The verdict label from beside the clock panel's border to the screen's edge, and the digital time.
