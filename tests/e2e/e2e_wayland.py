@@ -89,6 +89,11 @@ def minimise_box(w):
     return x + width - 62, y + 15
 
 
+def maximise_box(w):
+    x, y, width, _ = w.frame
+    return x + width - 39, y + 15
+
+
 def exercise(d, menu, button, title):
     d.click(*menu.at(*button))
     w = d.screen(EXERCISE_SIZE)
@@ -109,6 +114,11 @@ def exercise(d, menu, button, title):
         # Out through the frame's close box: after an answer, the same as End.
         d.click(*close_box(w))
     elif title == LEERUUR:
+        # Maximised through its frame, the lesson returns to its own size.
+        d.click(*maximise_box(w))
+        time.sleep(0.5)
+        w = d.screen(EXERCISE_SIZE)
+        check(looks_like(d.shot(), w, title), "the lesson is not in front after maximising")
         before = digest(d.shot(), w, 7560, 0, 4215, 6855)
         d.click(*w.at(*START))
         d.wait(lambda: digest(d.shot(), w, 7560, 0, 4215, 6855) != before, 10, "the lesson's next step")
