@@ -7,6 +7,7 @@ user names wins. Input in the walk is real: pointer and keys through the composi
 import time
 
 from desktop import check, run
+from e2e_scale import blue_showing
 from screens import *
 from wayland import Weston
 
@@ -171,6 +172,26 @@ def walk_natively_to_the_end(binary):
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
+def scaled_natively(binary):
+    """At 150 % natively: the screens in front, and the red hand covering the blue one at twelve."""
+    with Weston(binary, nested=True, size=(1920, 1200), env={"QT_SCALE_FACTOR": "1.5"}) as d:
+        d.start_app()
+        entry = d.screen(ENTRY_SIZE, timeout=15, name="wayland-150-entry")
+        check(looks_like(d.shot(), entry, ENTRY), "the entry screen is not in front at 150 %")
+        d.key("Return")
+        menu = d.screen(MENU_SIZE)
+        d.click(*menu.at(*COMMAND1))
+        w = d.screen(EXERCISE_SIZE)
+        before = digest(d.shot(), w, 7560, 0, 4215, 6855)
+        d.click(*w.at(*START))
+        d.wait(lambda: digest(d.shot(), w, 7560, 0, 4215, 6855) != before, 10, "the lesson's first step")
+        shot = d.shot("wayland-150-leeruur-12")
+        bad = blue_showing(shot, w, 3720, 840, 3360)
+        check(not bad, f"{len(bad)} pixels of blue beside the red minute hand at 12:00: {bad[:6]}")
+        check(shot.near(*w.at(3720, 2000), RED, 10), "no red hand at 12")
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
 if __name__ == "__main__":
     run([entry_in_front_natively, xwayland_is_preferred_and_in_front, the_users_platform_wins,
-         walk_natively_to_the_end])
+         walk_natively_to_the_end, scaled_natively])

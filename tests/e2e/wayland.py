@@ -12,6 +12,7 @@ Wayland tells no client where its windows are, so the walks find a screen in the
 by its client size inside the frame Qt draws around it on Wayland."""
 
 import glob
+import math
 import os
 import re
 import shutil
@@ -183,9 +184,16 @@ class Weston:
         """Screens of this client size (logical pixels) in the screenshot, found by the frame Qt
         draws around a window on Wayland: a title bar and a border of one colour, a client area of
         exactly this size inside. Returns Windows at their client areas (device pixels)."""
+        found = []
+        # Qt rounds a scaled size either way; its frame is drawn in device pixels, unscaled.
         s = self.scale
-        border, title = round(BORDER * s), round(TITLE_BAR * s)
-        w, h = round(client_size[0] * s), round(client_size[1] * s)
+        for w in sorted({math.floor(client_size[0] * s), math.ceil(client_size[0] * s)}):
+            for h in sorted({math.floor(client_size[1] * s), math.ceil(client_size[1] * s)}):
+                found += self._find(shot, client_size, w, h, BORDER, TITLE_BAR)
+        return found
+
+    def _find(self, shot, client_size, w, h, border, title):
+        s = self.scale
         run = bytes(FRAME) * w
         found = []
         # The frame's corners are rounded and smoothed; its straight parts are sought: the bottom
