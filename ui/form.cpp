@@ -31,7 +31,7 @@ QWindow *backdropWindow()
 // The compositor learns of the parent only when a window is mapped.
 void parentToBackdrop(Form *form)
 {
-    if (QWindow *parent = backdropWindow(); parent && form->windowHandle())
+    if (QWindow *parent = backdropWindow())
         form->windowHandle()->setTransientParent(parent);
 }
 
@@ -150,7 +150,7 @@ bool Form::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         // Sent after the window is made and before it is mapped.
-        if (onWayland()) {
+        if (onWayland() && windowHandle()) {
             parentToBackdrop(this);
             // Qt's own frame on Wayland offers minimise whatever the flags say, and tells the
             // window, not the widget.
