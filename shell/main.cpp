@@ -4,6 +4,7 @@
 #include "assets/catalogue.h"
 #include "shell/app.h"
 #include "shell/commandline.h"
+#include "ui/platform.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
                      "    xvfb-run -a ./build/klokkijken\n");
         return 1;
     }
+    ui::choosePlatform();
     QApplication app(argc, argv);
     // The window class (X11) and app id (Wayland) that tie the windows to the menu entry.
     QApplication::setApplicationName(QStringLiteral("klokkijken"));

@@ -124,17 +124,40 @@ private slots:
         QVERIFY(near(shot.pixelColor(pixelAlong(centre, hourTip, 150)), hubColor));
     }
 
-    // At twelve o'clock the longer red hand in front hides the blue one completely.
+    // At twelve o'clock the longer red hand in front hides the blue one completely, also where
+    // a scaled screen puts the hands' edges between device pixels; and the back panel's border
+    // is whole to its corners.
+    void minuteHandCoversHourHandAtTwelve_data()
+    {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%d %%", int(scale * 100)) << scale;
+    }
     void minuteHandCoversHourHandAtTwelve()
     {
+        QFETCH(double, scale);
         ClockScreen screen;
         placeHand(screen.hour, {tipAt(fullHour_frmuur, 12), centre});
         placeHand(screen.minute, minuteAt12_frmuur);
-        const QImage shot = screen.form.grab().toImage();
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 230; x < 266; ++x)
-                QVERIFY2(!near(shot.pixelColor(x, y), hourColor), qPrintable(QStringLiteral("blue at %1,%2").arg(x).arg(y)));
-        QVERIFY(near(shot.pixelColor(248, 100), minuteColor));
+        QImage shot(QSize(int(std::ceil(screen.form.width() * scale)), int(std::ceil(screen.form.height() * scale))),
+                    QImage::Format_RGB32);
+        shot.setDevicePixelRatio(scale);
+        shot.fill(Qt::magenta);
+        screen.form.render(&shot);
+        const auto at = [&](double logical) { return int(logical * scale); };
+        // Any blue, even mixed into the red edges, from the hour hand's tip down to the hub.
+        for (int y = at(1080 / 15.0); y < at(3360 / 15.0); ++y)
+            for (int x = at(230); x < at(266); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                QVERIFY2(c.blue() <= c.green() + 40, qPrintable(QStringLiteral("blue in %1,%2,%3 at %4,%5")
+                                                                    .arg(c.red()).arg(c.green()).arg(c.blue()).arg(x).arg(y)));
+            }
+        QVERIFY(near(shot.pixelColor(at(248), at(100)), minuteColor));
+        // The panel's corners, under the dial's reach: its border colour, never the screen behind.
+        const int right = at(7575 / 15.0) - 1, bottom = at(7935 / 15.0) - 1;
+        for (const QPoint corner : {QPoint(0, bottom), QPoint(right, bottom)})
+            QVERIFY2(shot.pixelColor(corner) == QColor(Qt::black),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(shot.pixelColor(corner).name()).arg(corner.x()).arg(corner.y())));
     }
 
     void hiddenMinuteHandLeavesTheDial()

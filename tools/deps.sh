@@ -31,8 +31,8 @@ KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 st
 KLOK_TEST_PACKAGES+=(desktop-file-utils appstream)
 
 # Wayland: the compositor the tests run the game under.
-KLOK_RUN_PACKAGES+=()
-KLOK_TEST_PACKAGES+=()
+KLOK_RUN_PACKAGES+=(qt6-wayland)
+KLOK_TEST_PACKAGES+=(weston xwayland)
 
 # Voice: the speech engine, and a sound server to hear it in the tests.
 KLOK_BUILD_PACKAGES+=()

@@ -195,7 +195,25 @@ void Shape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(QPen(m_border, 1));
     p.setBrush(m_fill ? QBrush(*m_fill) : QBrush(Qt::NoBrush));
-    if (m_kind == Kind::Rectangle) {
+    const QTransform toDevice = p.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const bool scaled = toDevice.type() <= QTransform::TxScale && scale > 0 && scale == toDevice.m22() && scale != 1;
+    if (m_kind == Kind::Rectangle && scaled) {
+        // A one-pixel pen on a scaled screen (125 %, 150 %, 200 %) is one device pixel on some
+        // sides and two on others, and a corner can miss a pixel that lets the screen show
+        // through. The border is laid as whole device pixels instead, all round.
+        if (m_fill)
+            p.fillRect(rect(), *m_fill);
+        const QRectF mapped = toDevice.mapRect(QRectF(rect()));
+        const QRect outer(QPoint(int(std::round(mapped.left())), int(std::round(mapped.top()))),
+                          QPoint(int(std::round(mapped.right())) - 1, int(std::round(mapped.bottom())) - 1));
+        const int b = std::max(1, int(std::round(scale)));
+        p.setWorldTransform(toDevice.inverted());
+        p.fillRect(QRect(outer.left(), outer.top(), outer.width(), b), m_border);
+        p.fillRect(QRect(outer.left(), outer.bottom() - b + 1, outer.width(), b), m_border);
+        p.fillRect(QRect(outer.left(), outer.top(), b, outer.height()), m_border);
+        p.fillRect(QRect(outer.right() - b + 1, outer.top(), b, outer.height()), m_border);
+    } else if (m_kind == Kind::Rectangle) {
         p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     } else {
         p.setRenderHint(QPainter::Antialiasing);
@@ -241,9 +259,30 @@ void Line::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::RoundCap));
     const QPointF origin = pos();
-    p.drawLine(twipsPoint(m_x1, m_y1) - origin, twipsPoint(m_x2, m_y2) - origin);
+    QPointF a = twipsPoint(m_x1, m_y1) - origin, b = twipsPoint(m_x2, m_y2) - origin;
+    qreal width = m_width;
+    // At a fractional scale (125 %, 150 %) a hand's edges would fall between device pixels and
+    // be smoothed there, and a hand in front would let the one behind show through its edges.
+    // The pen gets whole device pixels and the end points move to where its edges meet pixel
+    // boundaries, the same for every hand, so a hand covers another exactly. Whole scales
+    // already draw exactly and stay as they are.
+    const QTransform toDevice = p.deviceTransform();
+    const qreal scale = toDevice.m11();
+    if (toDevice.type() <= QTransform::TxScale && scale > 0 && scale == toDevice.m22() && scale != std::round(scale)) {
+        const qreal deviceWidth = std::max(1.0, std::round(m_width * scale));
+        const qreal centre = std::fmod(deviceWidth, 2.0) / 2.0;  // odd widths centre on a pixel's middle
+        const QTransform toLogical = toDevice.inverted();
+        const auto snap = [&](QPointF point) {
+            const QPointF d = toDevice.map(point);
+            return toLogical.map(QPointF(std::round(d.x() - centre) + centre, std::round(d.y() - centre) + centre));
+        };
+        a = snap(a);
+        b = snap(b);
+        width = deviceWidth / scale;
+    }
+    p.setPen(QPen(m_color, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
 }
 
 // ---- Button

@@ -2,12 +2,14 @@
 #include "ui/form.h"
 
 #include "ui/colors.h"
+#include "ui/platform.h"
 #include "ui/units.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -15,6 +17,33 @@ namespace {
 // Which of our windows counts as active, as the program sees it. Window managers report
 // activation late and also on returns from other programs; this tells them apart.
 QPointer<QWidget> g_active;
+
+// Wayland lets no client stack its own windows: a screen stays in front of the backdrop only as
+// the backdrop's transient child, which the compositor keeps above it and places over it. It
+// stays a top-level window of its own. X11 keeps the window manager's stacking as it is.
+QPointer<MainWindow> g_backdrop;
+
+QWindow *backdropWindow()
+{
+    return g_backdrop && g_backdrop->isVisible() ? g_backdrop->windowHandle() : nullptr;
+}
+
+// The compositor learns of the parent only when a window is mapped.
+void parentToBackdrop(Form *form)
+{
+    if (QWindow *parent = backdropWindow())
+        form->windowHandle()->setTransientParent(parent);
+}
+
+// Maps a screen anew, the one way a Wayland client has to bring its window back in front.
+void remap(Form *form)
+{
+    const bool active = g_active == form;
+    form->hide();
+    form->show();
+    if (active)
+        form->activateWindow();
+}
 } // namespace
 
 QWidget *activeWindowOfProgram() { return g_active.data(); }
@@ -119,6 +148,16 @@ void Form::centre()
 bool Form::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // Sent after the window is made and before it is mapped.
+        if (onWayland() && windowHandle()) {
+            parentToBackdrop(this);
+            // Qt's own frame on Wayland offers minimise whatever the flags say, and tells the
+            // window, not the widget.
+            connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::windowStateChanged,
+                    Qt::UniqueConnection);
+        }
+        break;
     case QEvent::WindowActivate:
         if (isVisible())
             noteActivated(this);
@@ -149,6 +188,20 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void Form::windowStateChanged(Qt::WindowState state)
+{
+    // The compositor hides a minimised window and offers no way back but a new map.
+    if (state == Qt::WindowMinimized)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowState(Qt::WindowNoState);
+                if (isVisible())
+                    remap(this);
+            },
+            Qt::QueuedConnection);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     // A frame close never destroys a screen: it is refused, or taken as the screen's own way out.
@@ -163,10 +216,26 @@ MainWindow::MainWindow(const QString &name, const QString &caption)
     // Window managers raise a clicked window even while Qt has it disabled; the
     // backdrop must never come in front of the screen in use.
     setWindowFlag(Qt::WindowStaysOnBottomHint);
+    g_backdrop = this;
 }
 
 bool MainWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && onWayland()) {
+        // A screen shown before the backdrop (the entry screen at start-up) had no parent to
+        // name; mapped again, it takes the backdrop as its parent and comes in front of it.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    auto *form = qobject_cast<Form *>(window);
+                    if (form && form->isVisible() && form->windowHandle()
+                        && form->windowHandle()->transientParent() != backdropWindow())
+                        remap(form);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     // A disabled backdrop cannot become the active window of the program.
     if (event->type() == QEvent::WindowActivate && isEnabled())
         noteActivated(this);

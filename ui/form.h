@@ -51,6 +51,9 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+private slots:
+    void windowStateChanged(Qt::WindowState state);
+
 private:
     friend void noteActivated(QWidget *window);
     void runActivate();
