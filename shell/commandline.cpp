@@ -15,8 +15,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption voorlezen(QStringLiteral("voorlezen"),
+                                       QStringLiteral("Voorlezen: read questions, answer buttons and verdicts aloud "
+                                                      "in Dutch (through speech-dispatcher)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(voorlezen);
 
     CommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -30,7 +34,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return refuse(parser.errorText());
     if (parser.isSet(help)) {
         QString text = parser.helpText();
-        text.replace(QLatin1String("Usage: ") + arguments.value(0), QLatin1String("Usage: ") + program);
+        // Qt names whatever started the process (a test, a wrapper script); the user typed klokkijken.
+        const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+        if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+            text.replace(0, end, QLatin1String("Usage: ") + program);
         result.out = text;
         return result;
     }
@@ -41,7 +48,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
-    result.run = Options{};
+    result.run = Options{.voorlezen = parser.isSet(voorlezen)};
     return result;
 }
 

@@ -5,11 +5,13 @@
 #include "shell/app.h"
 #include "shell/commandline.h"
 #include "ui/units.h"
+#include "voice/voorlezen.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -59,5 +61,8 @@ int main(int argc, char **argv)
 
     shell::App klok(endAtOnce);
     klok.start();
+    std::unique_ptr<voice::Voorlezen> voorlezen;
+    if (commandLine.run->voorlezen)
+        voorlezen = std::make_unique<voice::Voorlezen>();
     return app.exec();
 }
