@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QTextToSpeech>
 #include <QThread>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -104,12 +105,20 @@ public:
         delete m_mouth;
         delete m_thread;
     }
+    // Opening the service lists every voice it has (espeak-ng alone brings thousands), which
+    // takes seconds; whatever was asked for meanwhile is said once it is open, but only the
+    // latest of it: each call that reaches the engine after a newer one is dropped.
     void say(const QString &text) override
     {
-        call([text](Mouth &m) { m.say(text); });
+        const int generation = ++m_generation;
+        call([this, text, generation](Mouth &m) {
+            if (generation == m_generation)
+                m.say(text);
+        });
     }
     void stop() override
     {
+        ++m_generation;
         call([](Mouth &m) { m.stop(); });
     }
 
@@ -121,6 +130,7 @@ private:
         QMetaObject::invokeMethod(mouth, [mouth, f] { f(*mouth); }, Qt::QueuedConnection);
     }
 
+    std::atomic<int> m_generation{0};
     QThread *m_thread = new QThread;
     Mouth *m_mouth = new Mouth;
 };
