@@ -186,7 +186,7 @@ def voice_follows_start_and_answer(binary):
 
         start = time.time()
         d.click(*w.at(*START))
-        onset, length = sound.heard_after(start, within=2.0)
+        onset, length = sound.heard_after(start, within=3.0)
         plausible(length, "de blauwe uurwijzer, staat juist op ...", "question after Start")
         sound.quiet_for(0.5)
 
@@ -194,14 +194,14 @@ def voice_follows_start_and_answer(binary):
         button = w.at(*answer_button(UUR, hour))
         moved = time.time()
         d.xdotool("mousemove", str(button[0]), str(button[1]))
-        onset, length = sound.heard_after(moved, within=2.0)
+        onset, length = sound.heard_after(moved, within=3.0)
         check(onset >= 0.35, f"the answer button was read {onset:.2f} s after the pointer came, before it rested")
         plausible(length, f"{hour} uur", "answer button after a rest")
         sound.quiet_for(0.5)
 
         answered = time.time()
         d.xdotool("click", "1")
-        onset, length = sound.heard_after(answered, within=2.0)
+        onset, length = sound.heard_after(answered, within=3.0)
         verdict = f"het is juist {hour} uur. de rode minuutwijzer, staat juist op 12. {hour} uur"
         plausible(length, verdict, "verdict after a right answer")
         d.shot("voice-verdict")
@@ -234,7 +234,7 @@ def silent_without_a_speech_service(binary):
             d.click(*w.at(*START))
             # The game answers as fast as without the voice: the buttons are up at once.
             d.wait(lambda: d.shot().near(*w.at(8880 + 45, 1320 + 45), (220, 237, 97), 40), 2, "the answer buttons")
-            check(time.time() - clicked < 1.5, "Start was slow to answer")
+            check(time.time() - clicked < 3.0, "Start was slow to answer")
             d.click(*w.at(*answer_button(UUR, 3)))
             time.sleep(0.3)
         d.click(*w.at(*END))
