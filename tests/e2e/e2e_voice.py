@@ -3,8 +3,8 @@
 PulseAudio null sink in a private runtime directory; the walk records the sink's monitor and
 checks that sound follows Start, a pointer resting on an answer button and the answer, each
 about as long as its sentence. Without the option nothing of the speech engine is loaded and
-nothing is heard; without a speech service the game plays through silent, with one line on
-stderr."""
+nothing is heard; without a speech service, or with one that has no voice to offer, the game
+plays through silent, with one line on stderr."""
 
 import array
 import os
@@ -249,5 +249,28 @@ def silent_without_a_speech_service(binary):
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
+def silent_with_a_service_that_cannot_speak(binary):
+    with Sound() as sound, Desktop(binary, env=voice_env(sound)) as d:
+        # The service the game starts reads this configuration: a single output module, the
+        # one that speaks no language at all. (Qt does not count it: "Found no modules".)
+        config = os.path.join(d.tmp, ".config", "speech-dispatcher")
+        os.makedirs(config)
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AddModule "dummy" "sd_dummy" "dummy.conf"\nDefaultModule dummy\n')
+        d.start_app(["--voorlezen"])
+        w = open_uur(d)
+        d.wait(lambda: "klokkijken:" in d.app_output(), 90, "the voice to give up")
+        d.click(*w.at(*START))
+        d.click(*w.at(*answer_button(UUR, 3)))
+        d.window(UUR)
+        d.expect_alive()
+        lines = [l for l in d.app_output().splitlines() if l.startswith("klokkijken:")]
+        check(len(lines) == 1 and "speech" in lines[0] and "without a voice" in lines[0],
+              f"expected one line about the voice on stderr: {lines!r}")
+        print(f"  stderr: {lines[0]}", flush=True)
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
 if __name__ == "__main__":
-    run([voice_follows_start_and_answer, nothing_without_the_option, silent_without_a_speech_service])
+    run([voice_follows_start_and_answer, nothing_without_the_option, silent_without_a_speech_service,
+         silent_with_a_service_that_cannot_speak])

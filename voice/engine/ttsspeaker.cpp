@@ -36,7 +36,7 @@ public:
         }
         m_tts = new QTextToSpeech(engine, this);
         if (m_tts->state() == QTextToSpeech::Error) {
-            giveUp(QStringLiteral("no speech service answered (speech-dispatcher: %1)").arg(m_tts->errorString()));
+            giveUp(QStringLiteral("the speech service cannot be used (speech-dispatcher: %1)").arg(m_tts->errorString()));
             return drop();
         }
         const QList<QLocale> locales = m_tts->availableLocales();
