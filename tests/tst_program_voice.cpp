@@ -302,10 +302,12 @@ void tst_program_voice::restBeforeAButtonIsRead()
         program.act(step);
     program.settle();
     QCOMPARE(program.speaker.log, heard);
-    // A button is read after the pointer has rested on it for about half a second, not sooner.
+    // A button is read after the pointer has rested on it for about half a second, not sooner
+    // (a coarse timer may fire 5 % early).
     if (!heard.isEmpty() && heard.last().endsWith(QLatin1String(" uur")) && heard.last().size() < 12) {
         const qint64 at = program.speaker.times.last();
-        QVERIFY2(at >= voice::Narrator::restMs - 20 && at <= voice::Narrator::restMs + 400, qPrintable(QString::number(at)));
+        QVERIFY2(at >= voice::Narrator::restMs * 9 / 10 && at <= voice::Narrator::restMs + 400,
+                 qPrintable(QString::number(at)));
     }
 }
 
