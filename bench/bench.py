@@ -4,7 +4,7 @@
 its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
 the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.
 
-    bench.py --build DIR [startup] [walk] [callgrind] [farewell]
+    bench.py --build DIR [startup] [walk] [callgrind] [farewell] [voice]
 
 Each section updates its part of bench/out/results.json; the table is printed from all
 parts there, with the command that reproduces each row. bench/run.sh builds and calls this."""
@@ -35,7 +35,7 @@ import screens as S  # noqa: E402
 
 OUT = os.path.join(HERE, "out")
 RESULTS = os.path.join(OUT, "results.json")
-SECTIONS = ("startup", "walk", "callgrind", "farewell")
+SECTIONS = ("startup", "walk", "callgrind", "farewell", "voice")
 
 FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
 FAREWELL_TIMER_TOLERANCE = 0.010
@@ -44,6 +44,7 @@ RATIO_GOAL = 1.3
 SETTLE = 1.0       # after a screen appears, before it counts as idle
 IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
+VOICE_UP = 20.0    # by then the voice has loaded, opened the speech service and said its first words
 
 
 # ---- watching the display and the processes
@@ -274,6 +275,81 @@ def section_walk(b):
     print(f"  memory after the walk: {after}", flush=True)
     return dict(clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle,
                 after_walk=dict(VmHWM_kB=after["VmHWM"], VmRSS_kB=after["VmRSS"]))
+
+
+SPEECH_LIBRARIES = ("klokkijken-voice.so", "libQt6TextToSpeech", "libspeechd")
+
+
+def section_voice(b, runs):
+    """klokkijken with --voorlezen against without, on one desktop with a speech service that
+    speaks into a null sink: exec to the first visible window, memory 3 s after it and once the
+    voice is up, which speech libraries are mapped, and idle CPU with the voice on."""
+    from e2e_voice import Sound, SANITIZED_SPEECH  # noqa: F401 (the rig of the voice's walk)
+    variants = (("without", []), ("voorlezen", ["--voorlezen"]))
+    times = {name: [] for name, _ in variants}
+    mem3 = {name: [] for name, _ in variants}
+    mem_up = {name: [] for name, _ in variants}
+    mapped = {name: set() for name, _ in variants}
+    idle = []
+    with Sound() as sound, Desktop(b.klok, env={"XDG_RUNTIME_DIR": sound.dir}) as d:
+        watch = MapWatch(b.mapwatch, d.env)
+        try:
+            for run in range(runs + 1):  # the first round warms the caches and the speech service
+                for name, args in variants:
+                    proc, t0 = launch(d, b.klok, args)
+                    try:
+                        first = watch.wait(proc.pid)
+                        sleep_until(first["t"] + MEMORY_AFTER * 1e9)
+                        m3 = memory(proc.pid)
+                        sleep_until(first["t"] + VOICE_UP * 1e9)
+                        up = memory(proc.pid)
+                        with open(f"/proc/{proc.pid}/maps") as f:
+                            maps = f.read()
+                    finally:
+                        end(proc)
+                    mapped[name] |= {lib for lib in SPEECH_LIBRARIES if lib in maps}
+                    if run:
+                        times[name].append(round((first["t"] - t0) / 1e6, 1))
+                        mem3[name].append(m3)
+                        mem_up[name].append(up)
+                    print(f"  voice {name} run {run}{' (warm-up)' if not run else ''}: visible "
+                          f"{(first['t'] - t0) / 1e6:.1f} ms, at 3 s {m3}, at {VOICE_UP:.0f} s {up}, "
+                          f"mapped {sorted(lib for lib in SPEECH_LIBRARIES if lib in maps)}", flush=True)
+                    time.sleep(0.5)
+        finally:
+            watch.stop()
+
+        # Idle with the voice on, once it has spoken: on the entry screen, and after an answer.
+        proc, t0 = launch(d, b.klok, ["--voorlezen"])
+        try:
+            def measure_idle(where):
+                sound.quiet_for(SETTLE)
+                before = cpu_ticks(proc.pid)
+                time.sleep(IDLE_SPAN)
+                ticks = cpu_ticks(proc.pid) - before
+                idle.append(dict(screen=where, ticks=ticks))
+                print(f"  idle with the voice, {where}: {ticks} ticks in {IDLE_SPAN:.0f} s", flush=True)
+
+            d.window(size=S.ENTRY_SIZE)
+            sound.heard_after(t0 / 1e9 - time.monotonic() + time.time(), within=60, timeout=70)
+            measure_idle("entry screen, after its button was read")
+            d.key("Return")
+            menu = d.window(S.MENU)
+            d.click(*menu.at(*S.COMMAND2))
+            w = d.window(S.UUR)
+            d.click(*w.at(*S.START))
+            sound.quiet_for(SETTLE)
+            d.click(*w.at(*S.answer_button(S.UUR, 1)))
+            measure_idle("juist uur, answered and read")
+            d.expect_alive()
+        finally:
+            end(proc)
+    return {name: dict(ms=spread(times[name]), VmHWM_kB=spread([m["VmHWM"] for m in mem3[name]]),
+                       VmRSS_kB=spread([m["VmRSS"] for m in mem3[name]]),
+                       up_VmHWM_kB=spread([m["VmHWM"] for m in mem_up[name]]),
+                       up_VmRSS_kB=spread([m["VmRSS"] for m in mem_up[name]]),
+                       mapped=sorted(mapped[name])) for name, _ in variants} | dict(
+        clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle)
 
 
 def callgrind_totals(path):
@@ -517,6 +593,34 @@ def table(results, build):
                          f"{ratio:.2f}" if ratio else "—", f"≤ {RATIO_GOAL}× floor",
                          met(ratio <= RATIO_GOAL) if ratio else "—", "bench/run.sh farewell"))
 
+    if "voice" in s:
+        v = s["voice"]
+        on, off = v["voorlezen"], v["without"]
+        n = len(on["ms"]["runs"])
+        # Here the second column is the game without the option, on the same desktop, interleaved.
+        ratio = on["ms"]["median"] / off["ms"]["median"]
+        rows.append((f"Voice (--voorlezen; the floor column: without it): exec to first visible window, median "
+                     f"(min–max) of {n}, interleaved",
+                     f"{on['ms']['median']:.0f} ms ({on['ms']['min']:.0f}–{on['ms']['max']:.0f})",
+                     f"{off['ms']['median']:.0f} ms ({off['ms']['min']:.0f}–{off['ms']['max']:.0f})",
+                     f"{ratio:.2f}", "≈ 1 (the voice loads after the first window)", met(ratio <= 1.3),
+                     "bench/run.sh voice"))
+        for key, what in (("VmHWM_kB", "peak memory (VmHWM) 3 s after the first window"),
+                          ("VmRSS_kB", "resident memory (VmRSS) 3 s after the first window"),
+                          ("up_VmHWM_kB", f"peak memory (VmHWM) {VOICE_UP:.0f} s after the first window, voice up"),
+                          ("up_VmRSS_kB", f"resident memory (VmRSS) {VOICE_UP:.0f} s after the first window, "
+                                          f"voice up")):
+            rows.append((f"Voice: {what}, median", mib(on[key]["median"]), mib(off[key]["median"]),
+                         f"{on[key]['median'] / off[key]['median']:.2f}", "—", "—", "bench/run.sh voice"))
+        rows.append(("Voice: speech libraries mapped in the process (/proc/PID/maps)",
+                     ", ".join(on["mapped"]) or "none", ", ".join(off["mapped"]) or "none", "—",
+                     "none without the option", met(not off["mapped"]), "bench/run.sh voice"))
+        tick_ms = 1000 / v["clock_ticks_per_s"]
+        for row in v["idle"]:
+            rows.append((f"Voice: idle CPU (utime+stime) in {v['idle_span_s']:.0f} s: {row['screen']}",
+                         f"{row['ticks']} ticks ({row['ticks'] * tick_ms:.0f} ms)", "—", "—",
+                         "0 ticks (1 = jitter)", met(row["ticks"] <= 1), "bench/run.sh voice"))
+
     head = ("Measure", "klokkijken", "floor", "ratio", "goal", "met", "reproduce")
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for *cells, command in rows:
@@ -554,6 +658,7 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=int(os.environ.get("BENCH_RUNS", 11)))
     parser.add_argument("--farewell-runs", type=int, default=int(os.environ.get("BENCH_FAREWELL_RUNS", 5)))
+    parser.add_argument("--voice-runs", type=int, default=int(os.environ.get("BENCH_VOICE_RUNS", 5)))
     parser.add_argument("--table", action="store_true", help="only print the table of the last results")
     parser.add_argument("sections", nargs="*", metavar="section", help=" ".join(SECTIONS) + " (default: all)")
     args = parser.parse_args()
@@ -586,6 +691,8 @@ def main():
             data = section_walk(b)
         elif name == "callgrind":
             data = section_callgrind(b)
+        elif name == "voice":
+            data = section_voice(b, args.voice_runs)
         else:
             data = section_farewell(b, args.farewell_runs)
         data.update(measured_at=datetime.datetime.now().isoformat(timespec="seconds"),

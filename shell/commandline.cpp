@@ -15,8 +15,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption voorlezen(QStringLiteral("voorlezen"),
+                                       QStringLiteral("Voorlezen: read questions, answer buttons and verdicts aloud "
+                                                      "in Dutch (through speech-dispatcher)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(voorlezen);
 
     CommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -46,7 +50,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
-    result.run = Options{};
+    result.run = Options{.voorlezen = parser.isSet(voorlezen)};
     return result;
 }
 

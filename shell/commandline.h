@@ -10,6 +10,7 @@
 namespace shell {
 
 struct Options {
+    bool voorlezen = false;  // read the screens aloud in Dutch
 };
 
 struct CommandLine {

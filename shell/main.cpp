@@ -6,11 +6,13 @@
 #include "shell/commandline.h"
 #include "ui/platform.h"
 #include "ui/units.h"
+#include "voice/voorlezen.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -64,5 +66,8 @@ int main(int argc, char **argv)
 
     shell::App klok(endAtOnce);
     klok.start();
+    std::unique_ptr<voice::Voorlezen> voorlezen;
+    if (commandLine.run->voorlezen)
+        voorlezen = std::make_unique<voice::Voorlezen>();
     return app.exec();
 }

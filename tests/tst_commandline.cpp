@@ -19,18 +19,27 @@ void tst_commandline::answers_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");  // a piece of stdout
     QTest::addColumn<QString>("err");  // a piece of stderr
+    QTest::addColumn<bool>("voorlezen");
 
     const QString p = QStringLiteral("/usr/games/klokkijken");
-    QTest::newRow("nothing starts the game") << QStringList{p} << true << 0 << "" << "";
-    QTest::newRow("--help") << QStringList{p, "--help"} << false << 0 << "Usage: klokkijken" << "";
-    QTest::newRow("-h") << QStringList{p, "-h"} << false << 0 << "--version" << "";
-    QTest::newRow("--version") << QStringList{p, "--version"} << false << 0 << "klokkijken 1." << "";
-    QTest::newRow("help wins over a bad argument") << QStringList{p, "--help", "x"} << false << 0 << "Usage" << "";
+    QTest::newRow("nothing starts the game") << QStringList{p} << true << 0 << "" << "" << false;
+    QTest::newRow("--help") << QStringList{p, "--help"} << false << 0 << "Usage: klokkijken" << "" << false;
+    QTest::newRow("-h") << QStringList{p, "-h"} << false << 0 << "--version" << "" << false;
+    QTest::newRow("--version") << QStringList{p, "--version"} << false << 0 << "klokkijken 1." << "" << false;
+    QTest::newRow("help wins over a bad argument") << QStringList{p, "--help", "x"} << false << 0 << "Usage" << "" << false;
     QTest::newRow("unknown option") << QStringList{p, "--fullscreen"} << false << 2 << ""
-                                    << "klokkijken: Unknown option 'fullscreen'.";
+                                    << "klokkijken: Unknown option 'fullscreen'." << false;
     QTest::newRow("stray argument") << QStringList{p, "les.txt"} << false << 2 << ""
-                                    << "klokkijken: unexpected argument 'les.txt'";
-    QTest::newRow("value given to a flag") << QStringList{p, "--version=2"} << false << 2 << "" << "klokkijken: ";
+                                    << "klokkijken: unexpected argument 'les.txt'" << false;
+    QTest::newRow("--voorlezen starts the game with the voice") << QStringList{p, "--voorlezen"} << true << 0 << "" << ""
+                                                        << true;
+    QTest::newRow("--voorlezen twice") << QStringList{p, "--voorlezen", "--voorlezen"} << true << 0 << "" << "" << true;
+    QTest::newRow("--help names --voorlezen") << QStringList{p, "--help"} << false << 0 << "--voorlezen" << "" << false;
+    QTest::newRow("--voorlezen takes no value") << QStringList{p, "--voorlezen=ja"} << false << 2 << ""
+                                                << "klokkijken: Unexpected value after '--voorlezen'." << false;
+    QTest::newRow("--voorlezen with a stray argument") << QStringList{p, "--voorlezen", "x"} << false << 2 << ""
+                                                       << "unexpected argument 'x'" << false;
+    QTest::newRow("value given to a flag") << QStringList{p, "--version=2"} << false << 2 << "" << "klokkijken: " << false;
 }
 
 void tst_commandline::answers()
@@ -40,11 +49,14 @@ void tst_commandline::answers()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(bool, voorlezen);
 
     const shell::CommandLine c = shell::parseCommandLine(arguments);
     QCOMPARE(c.run.has_value(), runs);
-    if (runs)
+    if (runs) {
+        QCOMPARE(c.run->voorlezen, voorlezen);
         return;
+    }
     QCOMPARE(c.exitCode, exitCode);
     QVERIFY2(c.out.contains(out), qPrintable(c.out));
     QVERIFY2(c.err.contains(err), qPrintable(c.err));

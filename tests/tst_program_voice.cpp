@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the voice says, and when, as a pupil plays: the whole program driven headless, its
+// speech caught by a recording stand-in for the engine.
+
+#include "testsupport.h"
+
+#include "shell/app.h"
+#include "voice/narrator.h"
+#include "voice/spokentext.h"
+
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+using shell::ScreenId;
+
+namespace {
+
+// Writes down what it is told, with the time since the test's last action.
+class RecordingSpeaker final : public voice::Speaker {
+public:
+    void say(const QString &text) override { log << QStringLiteral("say ") + text; times << clock.elapsed(); }
+    void stop() override { log << QStringLiteral("stop"); times << clock.elapsed(); }
+    void clear()
+    {
+        log.clear();
+        times.clear();
+        clock.start();
+    }
+    QStringList log;
+    QList<qint64> times;
+    QElapsedTimer clock;
+};
+
+struct Program {
+    testsupport::Registry registry;
+    RecordingSpeaker speaker;
+    std::unique_ptr<voice::Narrator> narrator;
+
+    Program()
+    {
+        shell::registerAllScreens(registry.screens);
+        narrator = std::make_unique<voice::Narrator>(speaker);
+        registry.screens.mainWindow().MDIForm_Load();
+    }
+    ~Program()
+    {
+        narrator.reset();
+        for (int id = 0; id < shell::screenCount; ++id)
+            if (registry.screens.existing(ScreenId(id)))
+                registry.screens.unload(ScreenId(id));
+    }
+    ui::Form &screen(const QString &name)
+    {
+        for (int id = 0; id < shell::screenCount; ++id)
+            if (ui::Form *s = registry.screens.existing(ScreenId(id)); s && s->objectName() == name)
+                return *s;
+        qFatal("screen %s is not open", qPrintable(name));
+    }
+    ui::Button *button(const QString &path)  // "frmuur/cmduur_5"
+    {
+        const QStringList p = path.split(QLatin1Char('/'));
+        return testsupport::control<ui::Button>(&screen(p[0]), p[1]);
+    }
+    // One pupil action, written as in the table: "click frmbasis/Command2", "draw 5 of 12",
+    // "tab frmuur/cmduur_3", "mouse-focus frmuur/cmduur_3", "enter …", "leave …", "press …", "wait 300".
+    void act(const QString &step)
+    {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString what = step.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("draw")) {
+            registry.random.values.push_back(
+                testsupport::FixedRandom::forWhole(what.section(' ', 0, 0).toInt(), what.section(' ', 2, 2).toInt()));
+        } else if (verb == QLatin1String("click")) {
+            button(what)->click();
+        } else if (verb == QLatin1String("tab") || verb == QLatin1String("mouse-focus")) {
+            QFocusEvent focus(QEvent::FocusIn, verb == QLatin1String("tab") ? Qt::TabFocusReason : Qt::MouseFocusReason);
+            QApplication::sendEvent(button(what), &focus);
+        } else if (verb == QLatin1String("enter")) {
+            ui::Button *b = button(what);
+            QEnterEvent enter(QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), b->mapToGlobal(QPointF(2, 2)));
+            QApplication::sendEvent(b, &enter);
+        } else if (verb == QLatin1String("leave")) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button(what), &leave);
+        } else if (verb == QLatin1String("press")) {
+            ui::Button *b = button(what);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(b, &press);
+        } else if (verb == QLatin1String("wait")) {
+            QTest::qWait(what.toInt());
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+    }
+    // Lets the events of the last action run to their end, the half-second rest included.
+    void settle() { QTest::qWait(voice::Narrator::restMs + 250); }
+};
+
+const QString question = QStringLiteral("say de blauwe uurwijzer, staat juist op ...");
+
+} // namespace
+
+class tst_program_voice : public QObject {
+    Q_OBJECT
+private slots:
+    void said_data();
+    void said();
+    void restBeforeAButtonIsRead_data();
+    void restBeforeAButtonIsRead();
+    void spokenText_data();
+    void spokenText();
+};
+
+void tst_program_voice::said_data()
+{
+    QTest::addColumn<QStringList>("before");  // brings the program to the moment
+    QTest::addColumn<QString>("action");      // the one action whose speech is checked
+    QTest::addColumn<QStringList>("heard");
+
+    const QStringList toMenu{"click frmmecenaat1/cmdkombinnen"};
+    const QStringList uur = toMenu + QStringList{"click frmbasis/Command2"};
+    const QStringList half = toMenu + QStringList{"click frmbasis/Command3"};
+    const QStringList mixed = toMenu + QStringList{"click frmbasis/Command4"};
+    const QStringList lesson = toMenu + QStringList{"click frmbasis/Command1"};
+
+    QTest::newRow("entry: opening the menu says nothing") << QStringList{} << "click frmmecenaat1/cmdkombinnen"
+                                                          << QStringList{};
+    QTest::newRow("uur: opening it says nothing") << toMenu << "click frmbasis/Command2" << QStringList{};
+    QTest::newRow("uur: Start asks the question") << uur + QStringList{"draw 5 of 12"} << "click frmuur/cmdstart"
+                                                  << QStringList{question};
+    QTest::newRow("uur: Start again asks again")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart", "draw 9 of 12"} << "click frmuur/cmdstart"
+        << QStringList{question};
+    QTest::newRow("uur: right answer, verdict, minute hand and the time")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart"} << "click frmuur/cmduur_5"
+        << QStringList{"say het is juist 5 uur. de rode minuutwijzer, staat juist op 12. 5 uur"};
+    QTest::newRow("uur: right answer at 12")
+        << uur + QStringList{"draw 12 of 12", "click frmuur/cmdstart"} << "click frmuur/cmduur_12"
+        << QStringList{"say het is juist 12 uur. de rode minuutwijzer, staat juist op 12. 12 uur"};
+    QTest::newRow("uur: wrong answer names the right hour, nothing more")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart"} << "click frmuur/cmduur_3"
+        << QStringList{"say fout uur, het is 5 uur"};
+    QTest::newRow("uur: End stops the voice")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart", "click frmuur/cmduur_5"}
+        << "click frmuur/cmdeinde" << QStringList{"stop"};
+
+    QTest::newRow("half uur: Start asks between which hours")
+        << half + QStringList{"draw 4 of 12"} << "click frmuurhalf/cmdstart"
+        << QStringList{"say de blauwe uurwijzer, wijst tussen 3 en 4, het is ..."};
+    QTest::newRow("half uur: half 1 lies between 12 and 1")
+        << half + QStringList{"draw 1 of 12"} << "click frmuurhalf/cmdstart"
+        << QStringList{"say de blauwe uurwijzer, wijst tussen 12 en 1, het is ..."};
+    QTest::newRow("half uur: right answer")
+        << half + QStringList{"draw 4 of 12", "click frmuurhalf/cmdstart"} << "click frmuurhalf/cmduur_4"
+        << QStringList{"say het is half 4. de rode minuutwijzer, staat juist op 6. half 4"};
+    QTest::newRow("half uur: wrong answer, the two blanks said as one")
+        << half + QStringList{"draw 7 of 12", "click frmuurhalf/cmdstart"} << "click frmuurhalf/cmduur_2"
+        << QStringList{"say fout uur, het is half 7"};
+    QTest::newRow("half uur: End stops the voice")
+        << half + QStringList{"draw 7 of 12", "click frmuurhalf/cmdstart", "click frmuurhalf/cmduur_2"}
+        << "click frmuurhalf/cmdeinde" << QStringList{"stop"};
+
+    const QString mixedQuestion = QStringLiteral("say de blauwe uurwijzer, wijst een ... aan.");
+    QTest::newRow("uur en half uur: Start asks the first question")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12"} << "click frmuurenhalf/cmdstart"
+        << QStringList{mixedQuestion};
+    QTest::newRow("uur en half uur: the right kind brings the second question")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart"}
+        << "click frmuurenhalf/cmdkiesuur" << QStringList{mixedQuestion};
+    QTest::newRow("uur en half uur: the right kind, half")
+        << mixed + QStringList{"draw 2 of 2", "draw 12 of 12", "click frmuurenhalf/cmdstart"}
+        << "click frmuurenhalf/cmdkieshalf" << QStringList{mixedQuestion};
+    QTest::newRow("uur en half uur: the wrong kind, a full hour")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart"}
+        << "click frmuurenhalf/cmdkieshalf" << QStringList{"say fout, uurwijzer wijst, een uur aan"};
+    QTest::newRow("uur en half uur: the wrong kind, a half hour")
+        << mixed + QStringList{"draw 2 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart"}
+        << "click frmuurenhalf/cmdkiesuur" << QStringList{"say fout, uurwijzer wijst, een half uur aan"};
+    QTest::newRow("uur en half uur: right full hour")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart", "click frmuurenhalf/cmdkiesuur"}
+        << "click frmuurenhalf/cmduur_3"
+        << QStringList{"say het is juist 3 uur. de rode minuutwijzer, staat juist op 12. 3 uur"};
+    QTest::newRow("uur en half uur: right half hour")
+        << mixed + QStringList{"draw 2 of 2", "draw 12 of 12", "click frmuurenhalf/cmdstart", "click frmuurenhalf/cmdkieshalf"}
+        << "click frmuurenhalf/cmdhalfuur_12"
+        << QStringList{"say het is half 12. de rode minuutwijzer, staat juist op 6. half 12"};
+    QTest::newRow("uur en half uur: wrong half hour")
+        << mixed + QStringList{"draw 2 of 2", "draw 10 of 12", "click frmuurenhalf/cmdstart", "click frmuurenhalf/cmdkieshalf"}
+        << "click frmuurenhalf/cmdhalfuur_9" << QStringList{"say fout uur, het is half 10"};
+
+    QTest::newRow("lesson: opening it says nothing") << toMenu << "click frmbasis/Command1" << QStringList{};
+    QTest::newRow("lesson: the first step") << lesson << "click frmleeruur/cmdstart"
+                                            << QStringList{"say het is, juist 12 uur. de uurwijzer staat, juist op 12. "
+                                                           "de minuutwijzer staat, juist op 12"};
+    QTest::newRow("lesson: a half-hour step")
+        << lesson + QStringList{"click frmleeruur/cmdstart", "click frmleeruur/cmdstart", "click frmleeruur/cmdstart"}
+        << "click frmleeruur/cmdstart"
+        << QStringList{"say het is, juist half 2. de uurwijzer staat, juist tussen 1 en 2. de minuutwijzer staat, juist op 6"};
+    QTest::newRow("lesson: End stops the voice") << lesson + QStringList{"click frmleeruur/cmdstart"}
+                                                 << "click frmleeruur/cmdeinde" << QStringList{"stop"};
+
+    // Buttons taking the keyboard focus are read at once; the mouse's own focus is not.
+    QTest::newRow("focus: Klik hier en start !") << QStringList{} << "tab frmmecenaat1/cmdkombinnen"
+                                                 << QStringList{"say Klik hier en start !"};
+    QTest::newRow("focus: a menu button") << toMenu << "tab frmbasis/Command1"
+                                          << QStringList{"say alle uren en halve uren"};
+    QTest::newRow("focus: an answer button")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart"} << "tab frmuur/cmduur_3"
+        << QStringList{"say 3 uur"};
+    QTest::newRow("focus: a mode button")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart"}
+        << "tab frmuurenhalf/cmdkieshalf" << QStringList{"say half uur"};
+    QTest::newRow("focus: a picture button has nothing to say") << uur << "tab frmuur/cmdstart" << QStringList{};
+    QTest::newRow("focus by the mouse is not read")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart"} << "mouse-focus frmuur/cmduur_3" << QStringList{};
+
+    // The pointer resting on a button.
+    QTest::newRow("rest: Klik hier en start !") << QStringList{} << "enter frmmecenaat1/cmdkombinnen"
+                                                << QStringList{"say Klik hier en start !"};
+    for (const auto &[name, caption] : {std::pair{"Command2", "uur"}, {"Command3", "half uur"},
+                                       {"Command4", "uur en half uur"}, {"Command1", "alle uren en halve uren"}})
+        QTest::newRow(qPrintable(QStringLiteral("rest: menu button %1").arg(caption)))
+            << toMenu << QStringLiteral("enter frmbasis/") + name << QStringList{QStringLiteral("say ") + caption};
+    QTest::newRow("rest: answer button 12 uur")
+        << uur + QStringList{"draw 5 of 12", "click frmuur/cmdstart"} << "enter frmuur/cmduur_12"
+        << QStringList{"say 12 uur"};
+    QTest::newRow("rest: answer button half 2")
+        << half + QStringList{"draw 5 of 12", "click frmuurhalf/cmdstart"} << "enter frmuurhalf/cmduur_2"
+        << QStringList{"say half 2"};
+    QTest::newRow("rest: mode button uur")
+        << mixed + QStringList{"draw 1 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart"}
+        << "enter frmuurenhalf/cmdkiesuur" << QStringList{"say uur"};
+    QTest::newRow("rest: answer button of the mixed exercise")
+        << mixed + QStringList{"draw 2 of 2", "draw 3 of 12", "click frmuurenhalf/cmdstart", "click frmuurenhalf/cmdkieshalf"}
+        << "enter frmuurenhalf/cmdhalfuur_3" << QStringList{"say half 3"};
+    QTest::newRow("rest: STOP has no caption") << toMenu << "enter frmbasis/cmdeinde" << QStringList{};
+
+    // The about screen: the voice stops and nothing is said there.
+    QTest::newRow("about: STOP silences the voice") << toMenu + QStringList{"tab frmbasis/Command1"}
+                                                    << "click frmbasis/cmdeinde" << QStringList{"stop"};
+}
+
+void tst_program_voice::said()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(QStringList, heard);
+
+    Program program;
+    for (const QString &step : before) {
+        program.act(step);
+        QCoreApplication::processEvents();
+    }
+    program.settle();
+    program.speaker.clear();
+    program.act(action);
+    program.settle();
+    QCOMPARE(program.speaker.log, heard);
+    if (action.startsWith(QLatin1String("click frmbasis/cmdeinde"))) {
+        // Whatever happens on the about screen, it stays silent.
+        program.speaker.clear();
+        for (ui::Label *label : program.screen(QStringLiteral("frminfo")).findChildren<ui::Label *>())
+            label->setCaption(label->caption() + QStringLiteral(" "));
+        program.settle();
+        QCOMPARE(program.speaker.log, QStringList{});
+    }
+}
+
+void tst_program_voice::restBeforeAButtonIsRead_data()
+{
+    QTest::addColumn<QStringList>("steps");  // after the pointer enters "3 uur"
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("rests: read after half a second") << QStringList{} << QStringList{"say 3 uur"};
+    QTest::newRow("passes over: left before half a second") << QStringList{"wait 250", "leave frmuur/cmduur_3"}
+                                                          << QStringList{};
+    QTest::newRow("clicked at once: the click speaks for itself")
+        << QStringList{"wait 100", "press frmuur/cmduur_3", "click frmuur/cmduur_3"}
+        << QStringList{"say het is juist 3 uur. de rode minuutwijzer, staat juist op 12. 3 uur"};
+    QTest::newRow("moves on to the next button: only that one is read")
+        << QStringList{"wait 250", "leave frmuur/cmduur_3", "enter frmuur/cmduur_4"} << QStringList{"say 4 uur"};
+    QTest::newRow("a new utterance comes after the question: the button cuts it")
+        << QStringList{"click frmuur/cmdstart"} << QStringList{question, "say 3 uur"};
+}
+
+void tst_program_voice::restBeforeAButtonIsRead()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, heard);
+
+    Program program;
+    for (const char *step : {"click frmmecenaat1/cmdkombinnen", "click frmbasis/Command2", "draw 3 of 12",
+                                "click frmuur/cmdstart", "draw 3 of 12"})
+        program.act(QString::fromLatin1(step));
+    program.settle();
+    program.speaker.clear();
+    program.act(QStringLiteral("enter frmuur/cmduur_3"));
+    for (const QString &step : steps)
+        program.act(step);
+    program.settle();
+    QCOMPARE(program.speaker.log, heard);
+    // A button is read after the pointer has rested on it for about half a second, not sooner
+    // (a coarse timer may fire 5 % early).
+    if (!heard.isEmpty() && heard.last().endsWith(QLatin1String(" uur")) && heard.last().size() < 12) {
+        const qint64 at = program.speaker.times.last();
+        QVERIFY2(at >= voice::Narrator::restMs * 9 / 10 && at <= voice::Narrator::restMs + 400,
+                 qPrintable(QString::number(at)));
+    }
+}
+
+void tst_program_voice::spokenText_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("a line break is a short pause") << "\n de blauwe uurwijzer \n staat JUIST op ..."
+                                                   << "de blauwe uurwijzer, staat juist op ...";
+    QTest::newRow("runs of blanks are one") << "fout\n  uurwijzer wijst \neen  uur aan "
+                                            << "fout, uurwijzer wijst, een uur aan";
+    QTest::newRow("an empty line is a full stop") << "het is \n juist 1 uur \n\nde uurwijzer staat "
+                                                  << "het is, juist 1 uur. de uurwijzer staat";
+    QTest::newRow("a line's own mark is kept") << " wijst een ... aan. \nnog" << "wijst een ... aan. nog";
+    QTest::newRow("nothing shown, nothing said") << "\n \n" << "";
+    QTest::newRow("single capitals stay") << "Klik hier en start !" << "Klik hier en start !";
+}
+
+void tst_program_voice::spokenText()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(voice::spokenText(shown), spoken);
+}
+
+KLOK_TEST_MAIN(tst_program_voice)
+#include "tst_program_voice.moc"
