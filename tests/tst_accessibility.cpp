@@ -236,6 +236,10 @@ private slots:
         QCOMPARE(decoration->text(QAccessible::Name), QString());
         QVERIFY(decoration->actionInterface()->actionNames().isEmpty());
 
+        auto *panel = new ui::Shape(&screen, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
+        panel->setAccessibleName(QStringLiteral("panel"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), QString());
+
         QCOMPARE(QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name), QStringLiteral("STOP"));
         QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QStringLiteral("ruimteveer"));
     }

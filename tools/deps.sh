@@ -40,4 +40,4 @@ KLOK_RUN_PACKAGES+=()
 KLOK_TEST_PACKAGES+=()
 
 # Accessibility: the screen readers' bus and its Python client.
-KLOK_TEST_PACKAGES+=()
+KLOK_TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)

@@ -151,6 +151,16 @@ private:
     Image *image() const { return static_cast<Image *>(widget()); }
 };
 
+// Panels and the hub drawn behind other controls are decoration too.
+class ShapeAccessible : public QAccessibleWidget {
+public:
+    explicit ShapeAccessible(QWidget *shape)
+        : QAccessibleWidget(shape, QAccessible::Graphic)
+    {
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t); }
+};
+
 // ---- The status bar: its painted panels become children with their texts as names.
 
 class PanelAccessible : public QAccessibleInterface {
@@ -260,6 +270,8 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new LabelAccessible(static_cast<Label *>(object));
     if (className == QLatin1String("ui::Image"))
         return new ImageAccessible(static_cast<Image *>(object));
+    if (className == QLatin1String("ui::Shape"))
+        return new ShapeAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("ui::StatusBar"))
         return new StatusBarAccessible(static_cast<StatusBar *>(object));
     return nullptr;

@@ -13,6 +13,17 @@ import sys
 import tempfile
 import time
 
+
+def debian_python():
+    """pyatspi comes as a Debian package (python3-pyatspi): Debian's own interpreter has it even
+    when another python3 comes first on the PATH."""
+    try:
+        import gi  # noqa: F401
+        return sys.executable
+    except ImportError:
+        return "/usr/bin/python3"
+
+
 # The walk runs on a session bus of its own, started before anything connects to one.
 if os.environ.get("KLOK_ATSPI_OWN_BUS") != "1":
     if not shutil.which("dbus-run-session"):
@@ -24,7 +35,7 @@ if os.environ.get("KLOK_ATSPI_OWN_BUS") != "1":
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
     try:
-        status = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
+        status = subprocess.call(["dbus-run-session", "--", debian_python(), *sys.argv], env=env)
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
     sys.exit(status)

@@ -147,6 +147,7 @@ def play_uurenhalf(d, menu):
         d.key("Return")
         d.wait(lambda: face(d.shot(), w, 7800, 1560, MODE_YELLOW), 5, "the mode buttons")
         expect_ring(d, w, KIESHALF_RECT, "the mode button 'half uur'", [KIESUUR_RECT])
+        d.shot("keyboard-uurenhalf-modes")
         column, n = read_question(d, w, "fullHour_frmuurenhalf", "half_frmuurenhalf")
         full = column.startswith("full")
         if full:
@@ -199,6 +200,9 @@ def keyboard_only(binary):
         time.sleep(0.5)
         # No key pressed yet: no ring, although the button holds the focus.
         check(not ring(d.shot("keyboard-entry-before"), entry, ENTRY_BUTTON), "a focus ring before any key")
+        d.key("Tab")  # the only control that takes the focus keeps it, and now shows it
+        expect_ring(d, entry, ENTRY_BUTTON, "the entry button")
+        d.shot("keyboard-entry")
         d.key("Return")
         menu = d.window(MENU)
         d.gone(size=ENTRY_SIZE)
