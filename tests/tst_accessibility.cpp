@@ -53,7 +53,7 @@ private slots:
         QTRY_VERIFY(button->hasFocus());
         const QImage mouseLook = button->grab().toImage();
 
-        QTest::keyClick(button, Qt::Key_F2);  // any key that presses nothing
+        QTest::keyClick(button, Qt::Key_Up);  // nothing lies that way: the focus stays
         QVERIFY(ui::accessibility::keyboardInUse());
         const QImage keyLook = button->grab().toImage();
         testsupport::saveShot(button, QStringLiteral("focusmark-") + faceColour.name().mid(1));
@@ -76,14 +76,15 @@ private slots:
         QCOMPARE(button->grab().toImage(), mouseLook);
     }
 
-    // Only a key turns the mark on: not a focus the program moves on from a hidden button, which
-    // Qt moves as if by Tab, nor a modifier held for a click.
+    // Only a key that moves the focus or presses turns the mark on: not Escape or a modifier, which
+    // change nothing, nor a focus the program moves on from a hidden button (Qt moves it as if by Tab).
     void onlyAKeyTurnsTheMarkOn_data()
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("keyboard");
         QTest::newRow("Tab") << "Tab" << true;
         QTest::newRow("Shift alone") << "Shift" << false;
+        QTest::newRow("Escape") << "Escape" << false;
         QTest::newRow("focused button hidden") << "hide" << false;
     }
     void onlyAKeyTurnsTheMarkOn()
@@ -101,9 +102,11 @@ private slots:
             QTest::keyClick(a, Qt::Key_Tab);
         else if (what == "Shift")
             QTest::keyClick(a, Qt::Key_Shift);
+        else if (what == "Escape")
+            QTest::keyClick(a, Qt::Key_Escape);
         else
             a->setVisible(false);
-        if (what != "Shift")
+        if (what == "Tab" || what == "hide")
             QTRY_VERIFY(b->hasFocus());
         QCOMPARE(ui::accessibility::keyboardInUse(), keyboard);
     }

@@ -17,10 +17,24 @@ namespace {
 
 bool keyboard = false;
 
-bool isModifierOnly(int key)
+// The keys that move the focus or press what has it. Others (Escape, a refused Alt+F4, a
+// stray letter) leave the screen exactly as it was.
+bool movesOrPresses(int key)
 {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
-        || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void setKeyboardInUse(bool inUse)
@@ -43,7 +57,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (!isModifierOnly(static_cast<QKeyEvent *>(event)->key()))
+            if (movesOrPresses(static_cast<QKeyEvent *>(event)->key()))
                 setKeyboardInUse(true);
             break;
         case QEvent::MouseButtonPress:

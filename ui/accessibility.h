@@ -17,8 +17,9 @@ namespace ui::accessibility {
 // the ui controls. Every control calls it when made, so no screen has to.
 void install();
 
-// True from a key press until the next mouse press, as a browser's focus-visible: a pupil who
-// only uses the mouse never sees the bold mark. A focus the program moves on by itself (Qt
+// True from a press of a key that moves the focus or presses a button (Tab, the arrows, Enter,
+// Space) until the next mouse press, as a browser's focus-visible: a pupil who only uses the
+// mouse never sees the bold mark. A focus the program moves on by itself (Qt
 // moves it as by Tab from a hidden button) does not count: no key was pressed.
 bool keyboardInUse();
 // For tests: start again as a mouse-only pupil.

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QPointer>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTimer>
 #include <cmath>
@@ -431,8 +431,6 @@ void Button::paintFocusMark(QPainter &p) const
     // Black outside, white inside: one of the two stands out on every face and background.
     constexpr int ring = 2;
     const QRect r = rect();
-    p.save();
-    p.setPen(Qt::NoPen);
     auto frame = [&](int inset, const QColor &colour) {
         const QRect b = r.adjusted(inset, inset, -inset, -inset);
         p.fillRect(QRect(b.left(), b.top(), b.width(), ring), colour);
@@ -442,7 +440,6 @@ void Button::paintFocusMark(QPainter &p) const
     };
     frame(0, Qt::black);
     frame(ring, Qt::white);
-    p.restore();
 }
 
 // ---- Frame

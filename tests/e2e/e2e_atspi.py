@@ -3,7 +3,7 @@
 walk's own (dbus-run-session starts a session bus; at-spi-bus-launcher and the registry are
 started by it on demand). A question and a verdict arrive as text-changed events carrying
 their words; the about screen's status-bar texts can be read; pictures a pupil can press are
-named in Dutch and decoration has no name."""
+named in Dutch and decoration has no name; a lesson step is told as well."""
 
 import datetime
 import os
@@ -197,14 +197,25 @@ def screen_reader(binary):
             wait_for(lambda: heard(listener, words, mark), 10, f"{words!r} to be told")
         d.shot("atspi-uur-right")
 
+        # The lesson: each step's sentences and digital times are told.
+        d.key("Tab")
+        d.key("Return")
+        d.window(MENU)
+        for _ in range(3):  # from "uur" down the column to "alle uren en halve uren"
+            d.key("Down")
+        d.key("Return")
+        d.window(LEERUUR)
+        pump(0.3)
+        mark = len(listener.texts)
+        d.key("Return")
+        for words in ("de uurwijzer staat", "00 : 00\n12 : 00"):
+            wait_for(lambda: heard(listener, words, mark), 10, f"the lesson's {words!r} to be told")
+
         # Back to the menu and STOP: the about screen's status bar can be read.
         d.key("Tab")
         d.key("Return")
         d.window(MENU)
-        d.key("Down")  # from "uur" down the column to the lesson, then on to STOP
-        d.key("Down")
-        d.key("Down")
-        d.key("Down")
+        d.key("Down")  # from the lesson's button on to STOP
         d.key("Return")
         d.window(size=ABOUT_SIZE)
         bars = []
