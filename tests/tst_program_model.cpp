@@ -80,6 +80,7 @@ struct ScreenModel {
     QStringList tabOrder;           // the controls that take the focus, in tab order
     QSet<QString> shown;            // the visible controls that matter
     QString focus;                  // empty: no control holds it
+    QString focusLostAt;            // the hidden control that held the focus when none could take it
     QHash<QString, QString> captions;
     QLine hour, minute;             // tip first
     Ex state = Ex::Idle;
@@ -220,13 +221,23 @@ public:
     }
 
     // Enter or Space: the button that holds the focus is pressed; with none, nothing happens.
+    // A key user whose button went away with nothing shown to take the focus gets it on in tab
+    // order once the handler has shown what it shows; a mouse user is left without.
     void press()
     {
         if (m_active == Win::None || m_active == Win::Main)
             return;
         const ScreenModel &s = at(m_active);
-        if (!s.focus.isEmpty() && s.shown.contains(s.focus))
-            click(m_active, s.focus);
+        if (s.focus.isEmpty() || !s.shown.contains(s.focus))
+            return;
+        for (auto &screen : screens)
+            screen.focusLostAt.clear();
+        click(m_active, s.focus);
+        for (auto &screen : screens) {
+            if (!screen.focusLostAt.isEmpty() && screen.focus.isEmpty())
+                screen.focus = nextShown(screen, screen.focusLostAt);
+            screen.focusLostAt.clear();
+        }
     }
 
     void tab()
@@ -276,8 +287,11 @@ private:
     {
         if (!s.shown.remove(control))
             return;
-        if (s.focus == control)
+        if (s.focus == control) {
             s.focus = nextShown(s, control);
+            if (s.focus.isEmpty())
+                s.focusLostAt = control;
+        }
     }
 
     void showWindow(Win w)

@@ -41,4 +41,4 @@ KLOK_RUN_PACKAGES+=(libqt6texttospeech6 qt6-speech-speechd-plugin)
 KLOK_TEST_PACKAGES+=(speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox)
 
 # Accessibility: the screen readers' bus and its Python client.
-KLOK_TEST_PACKAGES+=()
+KLOK_TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/units.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -42,6 +46,7 @@ bool isWindowed(const QWidget *w)
 Label::Label(QWidget *parent, const QString &name, int left, int top, int width, int height)
     : QLabel(parent)
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setTextFormat(Qt::PlainText);
@@ -61,8 +66,10 @@ void Label::setCaption(const QString &caption)
     m_caption = caption;
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString before = text();
     setText(shown);
     setAccessibleName(shown.simplified());
+    accessibility::announceTextChange(this, before, shown);
     emit captionChanged(shown);
 }
 
@@ -105,6 +112,7 @@ Image::Image(QWidget *parent, const QString &name, int left, int top, int width,
     : QWidget(parent)
     , m_picture(picture)
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     updateMouseTransparency();
@@ -292,6 +300,7 @@ Button::Button(QWidget *parent, const QString &name, int left, int top, int widt
     , m_kind(kind)
     , m_back(system::buttonFace)
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
@@ -309,7 +318,7 @@ void Button::setPicture(std::optional<assets::Picture> picture)
 {
     m_picture = picture;
     if (picture && accessibleName().isEmpty())
-        setAccessibleName(QString::fromLatin1(assets::entry(*picture).what.data(), qsizetype(assets::entry(*picture).what.size())));
+        setAccessibleName(accessibility::pictureName(*picture));
     update();
 }
 
@@ -328,8 +337,25 @@ void Button::setVisible(bool visible)
     QAbstractButton::setVisible(visible);
     // Qt moves the focus on from a hidden control only when another one can take it. Left on a
     // hidden button, the focus would still take Enter and Space and press what the pupil cannot see.
-    if (!visible && hasFocus())
+    if (!visible && hasFocus()) {
         clearFocus();
+        // A keyboard user must not be left without a focus when the handler shows other
+        // controls after hiding this one: once it is done, the focus goes on in tab order.
+        if (accessibility::keyboardInUse()) {
+            QTimer::singleShot(0, window(), [from = QPointer<Button>(this)] {
+                if (!from || from->window()->focusWidget())
+                    return;
+                QWidget *screen = from->window();
+                for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+                    if (w->window() == screen && w != screen && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+                        && w->isVisibleTo(screen)) {
+                        w->setFocus(Qt::TabFocusReason);
+                        return;
+                    }
+                }
+            });
+        }
+    }
 }
 
 void Button::keyPressEvent(QKeyEvent *event)
@@ -339,7 +365,47 @@ void Button::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        focusNearest(event->key());
+        event->accept();
+        return;
+    default:
+        break;
+    }
     QAbstractButton::keyPressEvent(event);
+}
+
+void Button::focusNearest(int key)
+{
+    // The nearest visible button whose centre lies that way; a step aside counts double, so
+    // Up and Down stay in a column and Left and Right in a row while there is one.
+    QWidget *screen = window();
+    const QPointF from = QRectF(mapTo(screen, QPoint(0, 0)), size()).center();
+    Button *best = nullptr;
+    double bestScore = std::numeric_limits<double>::max();
+    for (Button *other : screen->findChildren<Button *>()) {
+        if (other == this || !other->isVisibleTo(screen) || !other->isEnabled() || !(other->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPointF to = QRectF(other->mapTo(screen, QPoint(0, 0)), other->size()).center();
+        const QPointF d = to - from;
+        const double ahead = key == Qt::Key_Up ? -d.y() : key == Qt::Key_Down ? d.y() : key == Qt::Key_Left ? -d.x() : d.x();
+        const double aside = (key == Qt::Key_Up || key == Qt::Key_Down) ? std::abs(d.x()) : std::abs(d.y());
+        if (ahead <= 0)
+            continue;
+        const double score = ahead + 2 * aside;
+        if (score < bestScore) {
+            bestScore = score;
+            best = other;
+        }
+    }
+    if (best)
+        best->setFocus(Qt::TabFocusReason);
 }
 
 void Button::paintEvent(QPaintEvent *)
@@ -394,7 +460,25 @@ void Button::paintEvent(QPaintEvent *)
         focus.rect = r.adjusted(4, 4, -4, -4);
         focus.backgroundColor = m_back;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        if (accessibility::keyboardInUse())
+            paintFocusMark(p);
     }
+}
+
+void Button::paintFocusMark(QPainter &p) const
+{
+    // Black outside, white inside: one of the two stands out on every face and background.
+    constexpr int ring = 2;
+    const QRect r = rect();
+    auto frame = [&](int inset, const QColor &colour) {
+        const QRect b = r.adjusted(inset, inset, -inset, -inset);
+        p.fillRect(QRect(b.left(), b.top(), b.width(), ring), colour);
+        p.fillRect(QRect(b.left(), b.bottom() - ring + 1, b.width(), ring), colour);
+        p.fillRect(QRect(b.left(), b.top(), ring, b.height()), colour);
+        p.fillRect(QRect(b.right() - ring + 1, b.top(), ring, b.height()), colour);
+    };
+    frame(0, Qt::black);
+    frame(ring, Qt::white);
 }
 
 // ---- Frame

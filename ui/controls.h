@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 namespace ui {
 
 // Places a control at a twips rectangle inside its parent.
@@ -63,6 +65,7 @@ public:
     std::optional<assets::Picture> picture() const { return m_picture; }
     void setToolTipText(const QString &tip);
     void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
 
 signals:
     void clicked();
@@ -127,7 +130,9 @@ private:
 };
 
 // A push button painted flat in its own colour, with an optional picture centred
-// above an optional caption. Enter and Space press it when it has the focus.
+// above an optional caption. Enter and Space press it when it has the focus; the arrow
+// keys move the focus to the nearest button that way. While the keyboard is in use the
+// focused button wears a thick black and white ring.
 class Button : public QAbstractButton {
     Q_OBJECT
 public:
@@ -149,6 +154,9 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    void focusNearest(int key);
+    void paintFocusMark(QPainter &p) const;
+
     Kind m_kind;
     std::optional<assets::Picture> m_picture;
     QColor m_back;

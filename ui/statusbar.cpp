@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/statusbar.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/units.h"
@@ -41,6 +42,7 @@ StatusBar::StatusBar(QWidget *parent, const QString &name, int left, int top, in
     : QWidget(parent)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setAutoFillBackground(true);

@@ -10,9 +10,10 @@ from screens import *
 
 
 def left_half(shot, menu):
-    """A fingerprint of the carousel area of the menu."""
+    """A fingerprint of the carousel area of the menu, above STOP (whose focus ring comes and goes
+    with keys and clicks)."""
     x0, y0 = menu.at(0, 0)
-    x1, y1 = menu.at(3900, 7000)
+    x1, y1 = menu.at(3900, 6465)
     rows = [shot.data[((y * shot.width) + x0) * 3:((y * shot.width) + x1) * 3] for y in range(y0, y1, 3)]
     return hashlib.sha1(b"".join(rows)).hexdigest()
 

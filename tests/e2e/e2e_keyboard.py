@@ -1,0 +1,288 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The whole program played with real keys alone, as a pupil who cannot use a mouse plays it:
+entry, menu, every activity answered right and wrong, the lesson, STOP and the program's own
+end. Screenshots judge the focus ring: on the focused button while keys are used, nowhere for a
+pupil who only clicks."""
+
+import time
+
+from desktop import Desktop, Failure, check, run
+from screens import *
+
+BLACK = (0, 0, 0)
+
+# Buttons as left, top, width, height in twips.
+ENTRY_BUTTON = (3600, 1080, 3855, 3495)
+MENU_BUTTONS = {"Command2": (4440, 840, 5295, 495), "Command3": (4440, 1560, 5295, 495),
+                "Command4": (4440, 2280, 5295, 495), "Command1": (4440, 4800, 5295, 495),
+                "cmdeinde": MENU_STOP_RECT}
+START_RECT = (6120, 6960, 1335, 855)
+START_RECT_UURENHALF = (6240, 6960, 1335, 855)
+END_RECT = (720, 6960, 1335, 855)
+KIESUUR_RECT = (7800, 1560, 1575, 495)
+KIESHALF_RECT = (10200, 1560, 1575, 495)
+
+
+def answer_rect(title, n):
+    return (*answer_rect_top_left(title, n), 1575, 375)
+
+
+def _ring_inward(shot, points):
+    """Two black pixels, then two white ones, going inward from a button's edge."""
+    for i in range(len(points) - 3):
+        if all(shot.near(*points[i + k], BLACK, 30) for k in (0, 1)) and \
+           all(shot.near(*points[i + k], WHITE, 30) for k in (2, 3)):
+            return True
+    return False
+
+
+def ring(shot, w, rect):
+    """True when the button at this twips rectangle wears the focus ring on its top and left edges
+    (its bottom and right bevel are black anyway, so those tell nothing)."""
+    left, top, width, height = rect
+    x0, y0 = w.at(left, top)
+    x1, y1 = w.at(left + width, top + height)
+    mx, my = (x0 + x1) // 2, (y0 + y1) // 2
+    top_edge = [(mx, y) for y in range(y0 - 1, y0 + 7)]
+    left_edge = [(x, my) for x in range(x0 - 1, x0 + 7)]
+    return _ring_inward(shot, top_edge) and _ring_inward(shot, left_edge)
+
+
+def expect_ring(d, w, rect, what, others=()):
+    """Waits until the ring shows on this button and on none of the others."""
+    def seen():
+        shot = d.shot()
+        return ring(shot, w, rect) and not any(ring(shot, w, o) for o in others)
+    d.wait(seen, 5, f"the focus ring on {what}")
+
+
+def verdict_colour(shot, w, label_left, label_bottom):
+    return shot.pixel(*w.at(label_left + 60, label_bottom - 45))
+
+
+def is_colour(colour, wanted):
+    return sum(abs(a - b) for a, b in zip(colour, wanted)) < 40
+
+
+def wait_verdict(d, w, label, wanted, what):
+    d.wait(lambda: is_colour(verdict_colour(d.shot(), w, *label), wanted), 5, what)
+
+
+def wait_offered(d, w, title, n=1):
+    d.wait(lambda: face(d.shot(), w, *answer_rect_top_left(title, n), OFFERED), 5, f"the answers on {title!r}")
+
+
+def move_in_column(d, focused, wanted):
+    """Arrow keys from answer `focused` to answer `wanted` in a column numbered top down."""
+    key = "Down" if wanted > focused else "Up"
+    for _ in range(abs(wanted - focused)):
+        d.key(key)
+
+
+def read_question(d, w, *columns):
+    time.sleep(0.3)
+    return read_hour(d.shot(), w, *columns)
+
+
+def play_uur(d, menu):
+    """"juist uur": Start holds the focus; Tab reaches the answers at 4, the arrows walk the column."""
+    d.key("Return")
+    w = d.window(UUR)
+    d.gone(MENU)
+    expect_ring(d, w, START_RECT, "Start of 'juist uur'")
+    for right in (True, False):
+        d.key("Return")
+        wait_offered(d, w, UUR)
+        _, n = read_question(d, w, "fullHour_frmuur")
+        answer = n if right else n % 12 + 1
+        d.key("Tab")  # the first answer in tab order is "4 uur"
+        move_in_column(d, 4, answer)
+        expect_ring(d, w, answer_rect(UUR, answer), f"'{answer} uur'", [START_RECT])
+        d.shot(f"keyboard-uur-{'right' if right else 'wrong'}-chosen")
+        d.key("Return")
+        wait_verdict(d, w, (7560, 975), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
+        # Start stays visible, so the tab order takes the focus there.
+        expect_ring(d, w, START_RECT, "Start after the answer")
+    d.key("Tab")  # the answers are gone: End is next
+    expect_ring(d, w, END_RECT, "End of 'juist uur'", [START_RECT])
+    d.key("Return")
+    menu = d.window(MENU)
+    d.gone(UUR)
+    return menu
+
+
+def play_uurhalf(d, menu):
+    """"half uur": the answers come first in tab order, from "half 12" up the column."""
+    d.key("Return")
+    w = d.window(UURHALF)
+    d.gone(MENU)
+    expect_ring(d, w, START_RECT, "Start of 'half uur'")
+    for right in (True, False):
+        d.key("Return")
+        wait_offered(d, w, UURHALF)
+        _, n = read_question(d, w, "half_frmuurhalf")
+        answer = n if right else n % 12 + 1
+        d.key("Tab")  # End is hidden, so Tab wraps to "half 12"
+        move_in_column(d, 12, answer)
+        expect_ring(d, w, answer_rect(UURHALF, answer), f"'half {answer}'", [START_RECT])
+        d.key("space")
+        wait_verdict(d, w, (7560, 1215), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
+        expect_ring(d, w, START_RECT, "Start after the answer")
+    d.key("Tab")
+    expect_ring(d, w, END_RECT, "End of 'half uur'", [START_RECT])
+    d.key("Return")
+    menu = d.window(MENU)
+    d.gone(UURHALF)
+    return menu
+
+
+def play_uurenhalf(d, menu):
+    """"uur en half uur": Start gives the focus to "half uur" of the mode buttons; after the
+    answer the tab order brings it to End first."""
+    d.key("Return")
+    w = d.window(UURENHALF)
+    d.gone(MENU)
+    expect_ring(d, w, START_RECT_UURENHALF, "Start of 'uur en half uur'")
+    for right in (True, False):
+        d.key("Return")
+        d.wait(lambda: face(d.shot(), w, 7800, 1560, MODE_YELLOW), 5, "the mode buttons")
+        expect_ring(d, w, KIESHALF_RECT, "the mode button 'half uur'", [KIESUUR_RECT])
+        d.shot("keyboard-uurenhalf-modes")
+        column, n = read_question(d, w, "fullHour_frmuurenhalf", "half_frmuurenhalf")
+        full = column.startswith("full")
+        if full:
+            d.key("Left")
+            expect_ring(d, w, KIESUUR_RECT, "the mode button 'uur'", [KIESHALF_RECT])
+        d.key("Return")
+        wait_offered(d, w, UURENHALF)
+        # The first shown answer in tab order: "12 uur" of the full hours, "half 4" of the half hours.
+        first = 12 if full else 4
+        expect_ring(d, w, answer_rect(UURENHALF, first), "the first answer in tab order")
+        answer = n if right else n % 12 + 1
+        move_in_column(d, first, answer)
+        d.key("Return")
+        wait_verdict(d, w, (7680, 975), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
+        expect_ring(d, w, END_RECT, "End after the answer", [START_RECT_UURENHALF])
+        d.shot(f"keyboard-uurenhalf-{'right' if right else 'wrong'}")
+        if right:
+            d.key("Tab")  # on to Start for the next question
+            expect_ring(d, w, START_RECT_UURENHALF, "Start after Tab", [END_RECT])
+    d.key("Return")  # End holds the focus
+    menu = d.window(MENU)
+    d.gone(UURENHALF)
+    return menu
+
+
+def play_lesson(d, menu):
+    d.key("Return")
+    w = d.window(LEERUUR)
+    d.gone(MENU)
+    expect_ring(d, w, START_RECT, "Start of the lesson")
+    seen = set()
+    for step in range(3):
+        d.key("Return")
+        time.sleep(0.3)
+        shot = d.shot(f"keyboard-lesson-{step + 1}")
+        seen.add(digest(shot, w, 7560, 0, 4335, 2000))
+    check(len(seen) == 3, "the lesson's sentences did not change with each step")
+    d.key("Tab")
+    expect_ring(d, w, END_RECT, "End of the lesson", [START_RECT])
+    d.key("Return")
+    menu = d.window(MENU)
+    d.gone(LEERUUR)
+    return menu
+
+
+def keyboard_only(binary):
+    with Desktop(binary) as d:
+        d.start_app()
+        entry = d.window(size=ENTRY_SIZE)
+        time.sleep(0.5)
+        # No key pressed yet: no ring, although the button holds the focus.
+        check(not ring(d.shot("keyboard-entry-before"), entry, ENTRY_BUTTON), "a focus ring before any key")
+        d.key("Tab")  # the only control that takes the focus keeps it, and now shows it
+        expect_ring(d, entry, ENTRY_BUTTON, "the entry button")
+        d.shot("keyboard-entry")
+        d.key("Return")
+        menu = d.window(MENU)
+        d.gone(size=ENTRY_SIZE)
+        rects = MENU_BUTTONS
+
+        def on(name):
+            expect_ring(d, menu, rects[name], name, [r for k, r in rects.items() if k != name])
+
+        on("cmdeinde")  # STOP holds the focus when the menu opens
+        d.shot("keyboard-menu-stop")
+        d.key("Tab")
+        on("Command4")  # tab index 1
+        d.key("Tab")
+        on("Command3")
+        d.key("shift+Tab")
+        on("Command4")
+        d.key("Down")
+        on("Command1")
+        d.key("Down")
+        on("cmdeinde")
+        d.key("Up")
+        on("Command1")
+        for name in ("Command4", "Command3", "Command2"):
+            d.key("Up")
+            on(name)
+        d.shot("keyboard-menu-uur")
+        menu = play_uur(d, menu)
+        on("Command2")  # back on the menu, the focus is where it was
+        d.key("Down")
+        on("Command3")
+        menu = play_uurhalf(d, menu)
+        d.key("Down")
+        on("Command4")
+        menu = play_uurenhalf(d, menu)
+        d.key("Down")
+        on("Command1")
+        menu = play_lesson(d, menu)
+        d.key("Down")
+        on("cmdeinde")
+        d.key("Return")
+        d.window(size=ABOUT_SIZE)
+        try:
+            status = d.app.wait(30)
+        except Exception:
+            raise Failure("the program did not end by itself after STOP")
+        check(status == 0, f"the program ended with status {status}")
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
+def mouse_sees_no_ring(binary):
+    """A pupil who only clicks sees no ring, though the buttons hold the focus; a key brings it,
+    the next click takes it away again."""
+    with Desktop(binary) as d:
+        d.start_app()
+        entry = d.window(size=ENTRY_SIZE)
+        time.sleep(0.5)
+        d.click(*entry.at(*KOMBINNEN))
+        menu = d.window(MENU)
+        time.sleep(0.5)
+        shot = d.shot("mouse-menu")
+        check(not any(ring(shot, menu, r) for r in MENU_BUTTONS.values()), "a focus ring on the menu for a mouse user")
+        d.click(*menu.at(*COMMAND2))
+        w = d.window(UUR)
+        d.click(*w.at(*START))
+        wait_offered(d, w, UUR)
+        d.click(*w.at(*answer_button(UUR, 1)))
+        d.wait(lambda: verdict_shows(d.shot(), w), 5, "a verdict")
+        time.sleep(0.3)
+        shot = d.shot("mouse-uur-answered")
+        check(not any(ring(shot, w, r) for r in (START_RECT, END_RECT)), "a focus ring after a clicked answer")
+        d.key("Tab")  # Start -> End
+        expect_ring(d, w, END_RECT, "End after a key", [START_RECT])
+        d.click(*w.at(*START))
+        wait_offered(d, w, UUR)
+        time.sleep(0.3)
+        shot = d.shot("mouse-uur-clicked-again")
+        check(not any(ring(shot, w, r) for r in (START_RECT, END_RECT)), "the ring stayed after a click")
+        d.expect_alive()
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
+if __name__ == "__main__":
+    run([keyboard_only, mouse_sees_no_ring])

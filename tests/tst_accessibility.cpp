@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What keyboard and screen-reader users get from the controls: the focus mark while keys are
+// used, arrow keys, the focus after a hidden button, and what labels, pictures and the status
+// bar tell a reader.
+
+#include "testsupport.h"
+
+#include "ui/accessibility.h"
+#include "ui/colors.h"
+#include "ui/statusbar.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+namespace {
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ui::accessibility::resetKeyboardUse(); }
+
+    // Every face colour of the program: the ring must show on each, and only while keys are used.
+    void focusMarkOnlyWhileKeysAreUsed_data()
+    {
+        QTest::addColumn<QColor>("faceColour");
+        QTest::newRow("dark red (STOP)") << ui::rgb(128, 0, 0);
+        QTest::newRow("purple (Start)") << ui::rgb(192, 0, 192);
+        QTest::newRow("pink (answers)") << ui::rgb(255, 128, 128);
+        QTest::newRow("green-yellow (answers on offer)") << ui::rgb(220, 237, 97);
+        QTest::newRow("yellow (mode buttons)") << ui::rgb(255, 255, 0);
+        QTest::newRow("light yellow (lesson button)") << ui::rgb(255, 255, 128);
+        QTest::newRow("grey (menu buttons)") << ui::system::buttonFace;
+        QTest::newRow("white (entry button)") << ui::rgb(255, 255, 255);
+    }
+    void focusMarkOnlyWhileKeysAreUsed()
+    {
+        QFETCH(QColor, faceColour);
+        QWidget screen;
+        screen.resize(200, 120);
+        auto *button = new ui::Button(&screen, QStringLiteral("cmdstart"), 300, 300, 1335, 855);
+        button->setBackColor(faceColour);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        button->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage mouseLook = button->grab().toImage();
+
+        QTest::keyClick(button, Qt::Key_Up);  // nothing lies that way: the focus stays
+        QVERIFY(ui::accessibility::keyboardInUse());
+        const QImage keyLook = button->grab().toImage();
+        testsupport::saveShot(button, QStringLiteral("focusmark-") + faceColour.name().mid(1));
+        const int w = keyLook.width(), h = keyLook.height();
+        // Black outside and white inside, two pixels each, on all four sides.
+        for (const QPoint &edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
+            const QPoint inward(edge.x() == 0 ? 1 : edge.x() == w - 1 ? -1 : 0, edge.y() == 0 ? 1 : edge.y() == h - 1 ? -1 : 0);
+            for (int step = 0; step < 4; ++step) {
+                const QColor seen = keyLook.pixelColor(edge + inward * step);
+                QCOMPARE(seen, step < 2 ? QColor(Qt::black) : QColor(Qt::white));
+            }
+        }
+        // Either ring stands out from the face by far.
+        QVERIFY(std::max(distance(Qt::black, faceColour), distance(Qt::white, faceColour)) >= 300);
+
+        // A mouse press anywhere puts the screen back exactly as the mouse user knows it.
+        QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!ui::accessibility::keyboardInUse());
+        QVERIFY(button->hasFocus());
+        QCOMPARE(button->grab().toImage(), mouseLook);
+    }
+
+    // Only a key that moves the focus or presses turns the mark on: not Escape or a modifier, which
+    // change nothing, nor a focus the program moves on from a hidden button (Qt moves it as if by Tab).
+    void onlyAKeyTurnsTheMarkOn_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("Tab") << "Tab" << true;
+        QTest::newRow("Shift alone") << "Shift" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("focused button hidden") << "hide" << false;
+    }
+    void onlyAKeyTurnsTheMarkOn()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, keyboard);
+        QWidget screen;
+        auto *a = new ui::Button(&screen, QStringLiteral("a"), 0, 0, 1500, 600);
+        auto *b = new ui::Button(&screen, QStringLiteral("b"), 0, 900, 1500, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        a->setFocus();
+        QTRY_VERIFY(a->hasFocus());
+        if (what == "Tab")
+            QTest::keyClick(a, Qt::Key_Tab);
+        else if (what == "Shift")
+            QTest::keyClick(a, Qt::Key_Shift);
+        else if (what == "Escape")
+            QTest::keyClick(a, Qt::Key_Escape);
+        else
+            a->setVisible(false);
+        if (what == "Tab" || what == "hide")
+            QTRY_VERIFY(b->hasFocus());
+        QCOMPARE(ui::accessibility::keyboardInUse(), keyboard);
+    }
+
+    // A menu-like screen: a column of four on the right, STOP at the bottom left, and a hidden
+    // button in the column that the arrows pass over.
+    void arrowsMoveToTheNearestButtonThatWay_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("down the column") << "uur" << int(Qt::Key_Down) << "half";
+        QTest::newRow("up the column") << "half" << int(Qt::Key_Up) << "uur";
+        QTest::newRow("over a hidden one") << "mixed" << int(Qt::Key_Down) << "lesson";
+        QTest::newRow("from the column's foot to STOP") << "lesson" << int(Qt::Key_Down) << "stop";
+        QTest::newRow("up from STOP to the nearest") << "stop" << int(Qt::Key_Up) << "lesson";
+        QTest::newRow("right from STOP") << "stop" << int(Qt::Key_Right) << "lesson";
+        QTest::newRow("left to STOP") << "half" << int(Qt::Key_Left) << "stop";
+        QTest::newRow("nothing above") << "uur" << int(Qt::Key_Up) << "uur";
+        QTest::newRow("nothing right") << "half" << int(Qt::Key_Right) << "half";
+    }
+    void arrowsMoveToTheNearestButtonThatWay()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QWidget screen;
+        screen.resize(684, 484);
+        new ui::Button(&screen, QStringLiteral("uur"), 4440, 840, 5295, 495);
+        new ui::Button(&screen, QStringLiteral("half"), 4440, 1560, 5295, 495);
+        new ui::Button(&screen, QStringLiteral("mixed"), 4440, 2280, 5295, 495);
+        (new ui::Button(&screen, QStringLiteral("hidden"), 4440, 3000, 5295, 495))->setVisible(false);
+        new ui::Button(&screen, QStringLiteral("lesson"), 4440, 4800, 5295, 495);
+        new ui::Button(&screen, QStringLiteral("stop"), 120, 6480, 1815, 735);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *start = screen.findChild<ui::Button *>(from);
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // An answer hides every control of the chain that could take the focus, then shows Start and
+    // End: a keyboard user gets the focus on in tab order, a mouse user sees no focus appear.
+    void focusGoesOnInTabOrderAfterAHiddenButton_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("keyboard") << true << "cmdeinde";
+        QTest::newRow("mouse") << false << "";
+    }
+    void focusGoesOnInTabOrderAfterAHiddenButton()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(QString, focus);
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *end = new ui::Button(&screen, QStringLiteral("cmdeinde"), 0, 3000, 1335, 855);
+        auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 3000, 3000, 1335, 855);
+        auto *answer = new ui::Button(&screen, QStringLiteral("cmduur_5"), 3000, 0, 1575, 375);
+        auto *other = new ui::Button(&screen, QStringLiteral("cmduur_6"), 3000, 480, 1575, 375);
+        QWidget::setTabOrder(end, start);
+        QWidget::setTabOrder(start, answer);
+        QWidget::setTabOrder(answer, other);
+        end->setVisible(false);
+        start->setVisible(false);
+        connect(answer, &ui::Button::clicked, &screen, [&] {
+            answer->setVisible(false);
+            other->setVisible(false);
+            start->setVisible(true);
+            end->setVisible(true);
+        });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        answer->setFocus();
+        QTRY_VERIFY(answer->hasFocus());
+        if (byKeyboard)
+            QTest::keyClick(answer, Qt::Key_Return);
+        else
+            QTest::mouseClick(answer, Qt::LeftButton);
+        QVERIFY(!answer->isVisible());
+        QCoreApplication::processEvents();
+        QWidget *now = screen.focusWidget();
+        QCOMPARE(now ? now->objectName() : QString(), focus);
+    }
+
+    // A reader reads the caption as it shows, line breaks and all; that the change itself goes out
+    // as a text event is seen on a real accessibility bus (e2e_atspi), the only place Qt sends it.
+    void labelIsReadAsText()
+    {
+        QWidget screen;
+        ui::Label label(&screen, QStringLiteral("lblles3"), 0, 0, 3000, 900);
+        label.setCaption(QStringLiteral("05 : 00\r\n17 : 00\r\n\r\n5 uur"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(iface && iface->textInterface());
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->textInterface()->text(0, -1), QStringLiteral("05 : 00\n17 : 00\n\n5 uur"));
+        QCOMPARE(iface->textInterface()->characterCount(), 22);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("05 : 00 17 : 00 5 uur"));
+    }
+
+    void picturesAreNamedOnlyWhenAPupilCanPressThem()
+    {
+        QWidget screen;
+        auto *child = new ui::Image(&screen, QStringLiteral("imgmeisje"), 0, 0, 3000, 6465, assets::Picture::Meisje);
+        child->setClickable(true);
+        child->setToolTipText(QStringLiteral("klik"));
+        child->setAccessibleName(QStringLiteral("girl with a crown"));
+        auto *dog = new ui::Image(&screen, QStringLiteral("Image2"), 3000, 0, 480, 420, assets::Picture::Dog);
+        dog->setToolTipText(QStringLiteral("www.example.org"));
+        dog->setAccessibleName(QStringLiteral("logo"));
+        auto *stop = new ui::Button(&screen, QStringLiteral("cmdeinde"), 0, 6480, 1815, 735);
+        stop->setPicture(assets::Picture::Stop);
+        auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 0, 6480, 1815, 735);
+        start->setPicture(assets::Picture::Shuttle);
+
+        QAccessibleInterface *pressable = QAccessible::queryAccessibleInterface(child);
+        QCOMPARE(pressable->role(), QAccessible::Button);
+        QCOMPARE(pressable->text(QAccessible::Name), QStringLiteral("meisje met een kroon"));
+        QCOMPARE(pressable->text(QAccessible::Description), QStringLiteral("klik"));
+        QSignalSpy clicks(child, &ui::Image::clicked);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        pressable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.count(), 1);
+
+        QAccessibleInterface *decoration = QAccessible::queryAccessibleInterface(dog);
+        QCOMPARE(decoration->role(), QAccessible::Graphic);
+        QCOMPARE(decoration->text(QAccessible::Name), QString());
+        QVERIFY(decoration->actionInterface()->actionNames().isEmpty());
+
+        auto *panel = new ui::Shape(&screen, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
+        panel->setAccessibleName(QStringLiteral("panel"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), QString());
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name), QStringLiteral("STOP"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QStringLiteral("ruimteveer"));
+    }
+
+    // The about screen's bar: painted panels, each readable as a child with its words.
+    void statusBarPanelsCanBeRead()
+    {
+        QWidget screen;
+        screen.resize(679, 395);
+        auto *bar = new ui::StatusBar(&screen, QStringLiteral("StatusBar1"), 0, 5550, 10185, 375);
+        bar->addPanel(ui::StatusBar::PanelKind::Text, 2000, QStringLiteral("     Brimvola,educatieve software"));
+        bar->addPanel(ui::StatusBar::PanelKind::Text, 3500);
+        bar->addPanel(ui::StatusBar::PanelKind::Date, 1200);
+        bar->addPanel(ui::StatusBar::PanelKind::Time, 1000);
+        bar->addPanel(ui::StatusBar::PanelKind::Text, 3000, QStringLiteral("Gratis software"));
+        bar->setClock([] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5)); });
+        auto *progress = new ui::ProgressBar(bar, QStringLiteral("ProgressBar1"), 2000, 30, 3500, 345);
+        progress->setAccessibleName(QStringLiteral("Voortgang"));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(iface->role(), QAccessible::StatusBar);
+        QCOMPARE(iface->childCount(), 6);
+        const QStringList texts{"Brimvola,educatieve software", "", "7-3-2026", "09:05", "Gratis software"};
+        for (int i = 0; i < texts.size(); ++i) {
+            QAccessibleInterface *panel = iface->child(i);
+            QVERIFY(panel && panel->isValid());
+            QCOMPARE(panel->text(QAccessible::Name), texts[i]);
+            QCOMPARE(panel->parent(), iface);
+            QCOMPARE(iface->indexOfChild(panel), i);
+            QCOMPARE(iface->child(i), panel);  // the same object every time
+            QVERIFY(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(panel->rect()));
+        }
+        QCOMPARE(iface->child(5)->text(QAccessible::Name), QStringLiteral("Voortgang"));
+        QCOMPARE(iface->indexOfChild(iface->child(5)), 5);
+
+        // The marquee moves on; a reader asking again hears what shows now.
+        bar->setPanelText(1, QStringLiteral("ducatieve software"));
+        QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("ducatieve software"));
+        const QRect last = iface->child(4)->rect();
+        QCOMPARE(iface->childAt(last.center().x(), last.center().y()), iface->child(4));
+    }
+};
+
+KLOK_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
