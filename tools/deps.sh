@@ -22,7 +22,7 @@ klok_need_packages() {
     fi
 }
 
-KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation)
+KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2)
 KLOK_RUN_PACKAGES=(libqt6svg6 qt6-qpa-plugins)
 KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 strace valgrind)
 
