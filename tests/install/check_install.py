@@ -37,6 +37,8 @@ class Staging:
         self.desktop = os.path.join(self.data, "applications", APP_ID + ".desktop")
         self.metainfo = os.path.join(self.data, "metainfo", APP_ID + ".metainfo.xml")
         self.man = os.path.join(prefix, args.mandir, "man6", "klokkijken.6")
+        # The voice engine, loaded only with --voorlezen, in the program's own library folder.
+        self.voice = os.path.join(prefix, args.libdir, "klokkijken", "klokkijken-voice.so")
         self.icons = {size: os.path.join(self.data, "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png")
                       for size in ICON_SIZES}
         self.svg = os.path.join(self.data, "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")
@@ -69,7 +71,7 @@ def desktop_entry(path):
 
 def layout(s):
     """Exactly the expected files, the program executable."""
-    expected = {s.binary, s.desktop, s.metainfo, s.man, s.svg, *s.icons.values()}
+    expected = {s.binary, s.voice, s.desktop, s.metainfo, s.man, s.svg, *s.icons.values()}
     found = s.installed()
     check(not expected - found, f"not installed: {sorted(expected - found)}")
     check(not found - expected, f"installed but not expected: {sorted(found - expected)}")
@@ -220,7 +222,7 @@ def windows_carry_the_entrys_class(s):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("build", "source", "version", "prefix", "gamesdir", "datadir", "mandir"):
+    for option in ("build", "source", "version", "prefix", "gamesdir", "datadir", "mandir", "libdir"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     try:
