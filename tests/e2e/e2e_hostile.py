@@ -121,9 +121,11 @@ def scaled_twice(binary):
     with Desktop(binary, size=(2400, 1800), env={"QT_SCALE_FACTOR": "2"}) as d:
         d.start_app()
         entry = centred(d, lambda: d.window(size=(2 * ENTRY_SIZE[0], 2 * ENTRY_SIZE[1])), "the entry screen at 2x")
-        shot = d.shot("scaled-entry")
         # The navy name band starts at exactly twice its logical left (1920 twips, 128 px): a sharp edge.
         y = entry.y + 2 * 350
+        # A loaded machine may show the placed window a moment before its first paint.
+        d.wait(lambda: d.shot().near(entry.x + 256, y, NAVY, 10), 5, "the entry screen to be drawn at 2x")
+        shot = d.shot("scaled-entry")
         check(shot.near(entry.x + 255, y, PALE_YELLOW, 10) and shot.near(entry.x + 256, y, NAVY, 10),
               f"the name band's edge at 2x: {[shot.pixel(entry.x + x, y) for x in range(253, 259)]}")
         # The big button's caption is drawn at the device's resolution, not blown up.
