@@ -48,10 +48,13 @@ int main(int argc, char **argv)
     }
 
     if (!haveDisplay()) {
+        // The hint names the program as it was started: the build tree's or the installed one.
         std::fprintf(stderr,
-                     "klokkijken needs a graphical desktop, and none was found (DISPLAY is not set).\n"
+                     "klokkijken needs a graphical desktop, and none was found"
+                     " (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Start it from a desktop session, or without one under a virtual display:\n"
-                     "    xvfb-run -a ./build/klokkijken\n");
+                     "    xvfb-run -a %s\n",
+                     argc > 0 && argv[0] && *argv[0] ? argv[0] : "klokkijken");
         return 1;
     }
     ui::choosePlatform();

@@ -181,6 +181,11 @@ def command_line(s):
         res = run_installed(s.binary, *args)
         check(res.returncode == 2 and not res.stdout and res.stderr.count("\n") == 1 and word in res.stderr,
               f"{args}: status {res.returncode}, stdout {res.stdout!r}, stderr {res.stderr!r}")
+    # With no desktop at all, the hint shows the installed program, not the build tree's.
+    res = run_installed(s.binary)
+    check(res.returncode == 1 and not res.stdout and f"xvfb-run -a {s.binary}\n" in res.stderr
+          and "./build/" not in res.stderr,
+          f"no display: status {res.returncode}, stdout {res.stdout!r}, stderr {res.stderr!r}")
 
 
 def starts_offscreen(s):
