@@ -64,6 +64,27 @@ class Window:
         return f"Window({self.title!r} {self.width}x{self.height}+{self.x}+{self.y})"
 
 
+def start_xvfb(size, procs):
+    """A private Xvfb of this size; it picks a free display number itself, so walks may run side by
+    side. The process joins procs (to be stopped by the caller); returns the display name."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{size[0]}x{size[1]}x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
+    os.close(w)
+    procs.append(xvfb)
+    number = b""
+    deadline = time.time() + 20
+    while not number.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(r, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(r)
+    if not number.strip():
+        raise Failure("Xvfb did not start")
+    return ":" + number.decode().strip()
+
+
 class Desktop:
     def __init__(self, binary, size=(1024, 768), shots=None, env=None):
         self.binary = binary
@@ -87,22 +108,7 @@ class Desktop:
         return False
 
     def start_display(self):
-        r, w = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
-        os.close(w)
-        self.procs.append(xvfb)
-        number = b""
-        deadline = time.time() + 20
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(r)
-        if not number.strip():
-            raise Failure("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.display = start_xvfb(self.size, self.procs)
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             self.env.pop(key, None)

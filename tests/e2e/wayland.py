@@ -20,7 +20,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import Failure, Shot, Window
+from desktop import Failure, Shot, Window, start_xvfb
 
 # Qt's own window frame on Wayland (the default decoration): the title bar and the border, in
 # logical pixels, and the colour of both.
@@ -58,24 +58,6 @@ class Weston:
 
     # ---- lifecycle
 
-    def _start_xvfb(self):
-        r, w = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
-        os.close(w)
-        self.procs.append(xvfb)
-        number = b""
-        deadline = time.time() + 20
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(r)
-        if not number.strip():
-            raise Failure("Xvfb did not start")
-        self.host_display = ":" + number.decode().strip()
-
     def start(self):
         base = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=self.tmp)
         for key in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
@@ -83,7 +65,7 @@ class Weston:
         args = ["weston", "--use-pixman", f"--width={self.size[0]}", f"--height={self.size[1]}",
                 f"--socket={self.socket}", "--debug", "--idle-time=0", f"--log={self.tmp}/weston.log"]
         if self.nested:
-            self._start_xvfb()
+            self.host_display = start_xvfb(self.size, self.procs)
             args.append("--backend=x11-backend.so")
             base["DISPLAY"] = self.host_display
         else:
