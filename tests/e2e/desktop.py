@@ -85,7 +85,35 @@ def start_xvfb(size, procs):
     return ":" + number.decode().strip()
 
 
-class Desktop:
+class Session:
+    """What every test desktop has: the program (app, its log), the helpers it started (procs,
+    stopped last-started first) and a scratch folder (tmp)."""
+
+    def app_output(self):
+        if not self.app_log:
+            return ""
+        self.app_log.flush()
+        with open(self.app_log.name) as f:
+            return f.read()
+
+    def stop(self):
+        if self.app and self.app.poll() is None:
+            self.app.terminate()
+            try:
+                self.app.wait(10)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+class Desktop(Session):
     def __init__(self, binary, size=(1024, 768), shots=None, env=None):
         self.binary = binary
         self.size = size
@@ -129,29 +157,6 @@ class Desktop:
         self.app_log = open(os.path.join(self.tmp, "app.log"), "w+")
         self.app = subprocess.Popen([self.binary, *args], env=self.env, stdout=self.app_log, stderr=subprocess.STDOUT)
         return self.app
-
-    def app_output(self):
-        if not self.app_log:
-            return ""
-        self.app_log.flush()
-        with open(self.app_log.name) as f:
-            return f.read()
-
-    def stop(self):
-        if self.app and self.app.poll() is None:
-            self.app.terminate()
-            try:
-                self.app.wait(10)
-            except subprocess.TimeoutExpired:
-                self.app.kill()
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     # ---- looking
 

@@ -20,7 +20,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import Failure, Shot, Window, start_xvfb
+from desktop import Failure, Session, Shot, Window, start_xvfb
 
 # Qt's own window frame on Wayland (the default decoration): the title bar and the border, in
 # logical pixels, and the colour of both.
@@ -29,7 +29,7 @@ BORDER = 3
 FRAME = (239, 239, 239)
 
 
-class Weston:
+class Weston(Session):
     def __init__(self, binary, nested=False, size=(1280, 800), xwayland=False, env=None, shots=None):
         self.binary = binary
         self.nested = nested
@@ -100,29 +100,6 @@ class Weston:
         self.app_log = open(os.path.join(self.tmp, "app.log"), "w+")
         self.app = subprocess.Popen([self.binary, *args], env=env, stdout=self.app_log, stderr=subprocess.STDOUT)
         return self.app
-
-    def app_output(self):
-        if not self.app_log:
-            return ""
-        self.app_log.flush()
-        with open(self.app_log.name) as f:
-            return f.read()
-
-    def stop(self):
-        if self.app and self.app.poll() is None:
-            self.app.terminate()
-            try:
-                self.app.wait(10)
-            except subprocess.TimeoutExpired:
-                self.app.kill()
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def wait(self, condition, timeout, what):
         deadline = time.time() + timeout
