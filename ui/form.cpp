@@ -20,8 +20,12 @@ QPointer<QWidget> g_active;
 
 // Wayland lets no client stack its own windows: a screen stays in front of the backdrop only as
 // the backdrop's transient child, which the compositor keeps above it and places over it. It
-// stays a top-level window of its own. X11 keeps the window manager's stacking as it is.
+// stays a top-level window of its own. The same holds on XWayland, where the compositor is the
+// X11 window manager too (weston's ignores "keep below"). On X servers of their own the window
+// manager's stacking stays as it is.
 QPointer<MainWindow> g_backdrop;
+
+bool stackedByCompositor() { return onWayland() || onXWayland(); }
 
 QWindow *backdropWindow()
 {
@@ -78,8 +82,10 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
     const QSize client(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     if (style == FrameStyle::FixedDialogNoCaption) {
         // A tool window stays out of the taskbar and above the backdrop; without the
-        // title hint it gets only a border.
-        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
+        // title hint it gets only a border. Weston's X11 window manager (weston 14) crashes the
+        // whole session when such a utility window is raised and then activated; a dialog
+        // keeps the same place above the backdrop and out of the taskbar there.
+        setWindowFlags((onXWayland() ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint);
         setFixedSize(client);
     } else {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -150,8 +156,9 @@ bool Form::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         // Sent after the window is made and before it is mapped.
-        if (onWayland() && windowHandle()) {
+        if (stackedByCompositor() && windowHandle())
             parentToBackdrop(this);
+        if (onWayland() && windowHandle()) {
             // Qt's own frame on Wayland offers minimise whatever the flags say, and tells the
             // window, not the widget.
             connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::windowStateChanged,
@@ -221,7 +228,7 @@ MainWindow::MainWindow(const QString &name, const QString &caption)
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show && onWayland()) {
+    if (event->type() == QEvent::Show && stackedByCompositor()) {
         // A screen shown before the backdrop (the entry screen at start-up) had no parent to
         // name; mapped again, it takes the backdrop as its parent and comes in front of it.
         QMetaObject::invokeMethod(

@@ -24,4 +24,8 @@ void choosePlatform();
 // After the application object exists: true when the screens run natively on Wayland.
 bool onWayland();
 
+// After the application object exists: true when the screens run on X11 inside a Wayland
+// session, that is on XWayland, with the compositor as the X11 window manager.
+bool onXWayland();
+
 } // namespace ui

@@ -46,6 +46,11 @@ def xwayland_is_preferred_and_in_front(binary):
         check(looks_like(shot, entry, ENTRY) and shot.near(*entry.at(3600 + 300, 1080 + 300), WHITE, 10),
               f"the entry screen is not in front through XWayland: {entry}")
         check(len(d.x_windows()) >= 2, f"no backdrop on XWayland: {d.x_windows()}")
+        # Some X11 window managers fall over on a utility window that asks to be raised and
+        # activated (weston 14's did, taking the whole session with it).
+        time.sleep(1.0)
+        check(d.procs[-1].poll() is None, f"weston ended under the program\n{d.log()[-1500:]}")
+        check(looks_like(d.shot(), entry, ENTRY), "the entry screen did not stay in front through XWayland")
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 

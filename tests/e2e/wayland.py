@@ -72,6 +72,11 @@ class Weston(Session):
             args.append("--backend=headless-backend.so")
         if self.xwayland:
             args.append("--xwayland")
+            # Weston binds XWayland's socket there but does not make the folder; on a fresh
+            # machine no X server has made it yet.
+            if not os.path.isdir("/tmp/.X11-unix"):
+                os.makedirs("/tmp/.X11-unix", exist_ok=True)
+                os.chmod("/tmp/.X11-unix", 0o1777)
         weston = subprocess.Popen(args, env=base, cwd=self.tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(weston)
         self.env = dict(base, WAYLAND_DISPLAY=self.socket)
