@@ -38,19 +38,23 @@ def xwayland_is_preferred_and_in_front(binary):
         d.start_app(through_xwayland=True)
         # The program chose X11: its windows are XWayland's.
         d.wait(lambda: any((w.width, w.height) == ENTRY_SIZE for w in d.x_windows()), 15, "the entry screen on XWayland")
-        time.sleep(1.0)
-        # weston's own window manager frames and places it: found by its pale-yellow top row.
-        shot = d.shot("wayland-xwayland-entry")
-        entry = d.find_top_row(shot, PALE_YELLOW, ENTRY_SIZE[0])
-        check(entry is not None, "no entry screen in the compositor's screenshot")
-        check(looks_like(shot, entry, ENTRY) and shot.near(*entry.at(3600 + 300, 1080 + 300), WHITE, 10),
-              f"the entry screen is not in front through XWayland: {entry}")
-        check(len(d.x_windows()) >= 2, f"no backdrop on XWayland: {d.x_windows()}")
+        d.wait(lambda: len(d.x_windows()) >= 2, 15, "the backdrop on XWayland")
+
+        # weston's own window manager frames and places it: found by its pale-yellow top row. Once
+        # the backdrop is up the entry screen is mapped again as its child, so it is looked for.
+        def entry_in_front():
+            shot = d.shot()
+            entry = d.find_top_row(shot, PALE_YELLOW, ENTRY_SIZE[0])
+            return entry if entry and looks_like(shot, entry, ENTRY) and shot.near(
+                *entry.at(3600 + 300, 1080 + 300), WHITE, 10) else None
+
+        d.wait(entry_in_front, 15, "the entry screen in front through XWayland")
+        d.shot("wayland-xwayland-entry")
         # Some X11 window managers fall over on a utility window that asks to be raised and
         # activated (weston 14's did, taking the whole session with it).
         time.sleep(1.0)
         check(d.procs[-1].poll() is None, f"weston ended under the program\n{d.log()[-1500:]}")
-        check(looks_like(d.shot(), entry, ENTRY), "the entry screen did not stay in front through XWayland")
+        check(entry_in_front() is not None, "the entry screen did not stay in front through XWayland")
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
