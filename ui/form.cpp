@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace ui {
@@ -228,25 +229,37 @@ MainWindow::MainWindow(const QString &name, const QString &caption)
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show && stackedByCompositor()) {
-        // A screen shown before the backdrop (the entry screen at start-up) had no parent to
-        // name; mapped again, it takes the backdrop as its parent and comes in front of it.
-        QMetaObject::invokeMethod(
-            this,
-            [] {
-                for (QWidget *window : QApplication::topLevelWidgets()) {
-                    auto *form = qobject_cast<Form *>(window);
-                    if (form && form->isVisible() && form->windowHandle()
-                        && form->windowHandle()->transientParent() != backdropWindow())
-                        remap(form);
-                }
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::Show && onWayland())
+        QMetaObject::invokeMethod(this, [this] { adoptScreens(Adopt::Orphans); }, Qt::QueuedConnection);
+    if (event->type() == QEvent::Show && onXWayland()) {
+        // Weston's X11 window manager names a parent only if it has the parent's surface by
+        // then, and puts a window mapped before the backdrop under it: the screens are mapped
+        // again once the compositor activates the backdrop, which shows that it has it. A window
+        // manager that activates nothing keeps the backdrop below itself; there the screens are
+        // given their parent a moment later.
+        m_adoptWhenMapped = true;
+        QTimer::singleShot(1000, this, [this] { adoptScreens(Adopt::Orphans); });
+    }
+    if (event->type() == QEvent::WindowActivate && m_adoptWhenMapped) {
+        m_adoptWhenMapped = false;
+        QMetaObject::invokeMethod(this, [this] { adoptScreens(Adopt::All); }, Qt::QueuedConnection);
     }
     // A disabled backdrop cannot become the active window of the program.
     if (event->type() == QEvent::WindowActivate && isEnabled())
         noteActivated(this);
     return QMainWindow::event(event);
+}
+
+void MainWindow::adoptScreens(Adopt which)
+{
+    // A screen shown before the backdrop (the entry screen at start-up) had no parent to name;
+    // mapped again, it takes the backdrop as its parent and comes in front of it.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(window);
+        if (form && form->isVisible() && form->windowHandle()
+            && (which == Adopt::All || form->windowHandle()->transientParent() != backdropWindow()))
+            remap(form);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

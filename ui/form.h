@@ -76,6 +76,12 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class Adopt { Orphans, All };
+    void adoptScreens(Adopt which);
+
+    bool m_adoptWhenMapped = false;
 };
 
 // Records which of the program's windows is active; runs Activate when it changes to a screen.
