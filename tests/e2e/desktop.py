@@ -89,6 +89,25 @@ class Session:
     """What every test desktop has: the program (app, its log), the helpers it started (procs,
     stopped last-started first) and a scratch folder (tmp)."""
 
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def expect_alive(self):
+        if self.app.poll() is not None:
+            raise Failure(f"the program ended with status {self.app.returncode}\n" + self.app_output()[-3000:])
+
+    def sanitizer_report(self):
+        out = self.app_output()
+        for marker in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
+            if marker in out:
+                return out[max(0, out.index(marker) - 200):][:4000]
+        return None
+
     def app_output(self):
         if not self.app_log:
             return ""
@@ -127,13 +146,8 @@ class Desktop(Session):
 
     # ---- lifecycle
 
-    def __enter__(self):
+    def start(self):
         self.start_display()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
 
     def start_display(self):
         self.display = start_xvfb(self.size, self.procs)
@@ -250,17 +264,6 @@ class Desktop(Session):
         """The window manager's close, as the close box asks for it."""
         subprocess.run(["wmctrl", "-i", "-c", window.wid], env=self.env, capture_output=True)
         time.sleep(0.3)
-
-    def expect_alive(self):
-        if self.app.poll() is not None:
-            raise Failure(f"the program ended with status {self.app.returncode}\n" + self.app_output()[-3000:])
-
-    def sanitizer_report(self):
-        out = self.app_output()
-        for marker in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
-            if marker in out:
-                return out[out.index(marker) - 200 if out.index(marker) > 200 else 0:][:4000]
-        return None
 
     # ---- quick acting and looking, for walks that do many things
 

@@ -58,6 +58,36 @@ def xwayland_is_preferred_and_in_front(binary):
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
+def pixels_of(shot, colour):
+    """How many pixels of the whole screenshot have exactly this colour."""
+    data = shot.data[:shot.width * shot.height * 3]
+    return sum(1 for px in zip(data[0::3], data[1::3], data[2::3]) if px == colour)
+
+
+def play_to_the_end_through_xwayland(binary):
+    """Real keys through the compositor to the program's own end, on X11 through XWayland. Weston
+    places these windows itself, so a screen is judged by its own colour on the compositor's
+    screenshot: a screen behind the backdrop shows none of it."""
+    with Weston(binary, nested=True, xwayland=True) as d:
+        d.start_app(through_xwayland=True)
+
+        def showing(size, colour, least):
+            return (size in [(w.width, w.height) for w in d.x_windows()]
+                    and pixels_of(d.shot(), colour) > least)
+
+        d.wait(lambda: showing(ENTRY_SIZE, PALE_YELLOW, 20000), 15, "the entry screen in front")
+        d.key("Return")
+        d.wait(lambda: showing(MENU_SIZE, MENU_RED, 20000), 10, "the menu in front")
+        # The menu's tab order ends at STOP, five steps from the first activity.
+        d.key(*["Tab"] * 5, "space")
+        d.wait(lambda: showing(ABOUT_SIZE, ABOUT_GREY, 20000), 10, "the about screen in front")
+        d.shot("wayland-xwayland-about")
+        d.wait(lambda: d.app.poll() is not None, 30, "the program's end")
+        check(d.app.returncode == 0, f"exit status {d.app.returncode}\n{d.app_output()[-2000:]}")
+        check(d.procs[-1].poll() is None, f"weston ended under the program\n{d.log()[-1500:]}")
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
 def the_users_platform_wins(binary):
     with Weston(binary, xwayland=True, env={"QT_QPA_PLATFORM": "wayland"}) as d:
         d.start_app(through_xwayland=True)
@@ -202,5 +232,5 @@ def scaled_natively(binary):
 
 
 if __name__ == "__main__":
-    run([entry_in_front_natively, xwayland_is_preferred_and_in_front, the_users_platform_wins,
-         walk_natively_to_the_end, scaled_natively])
+    run([entry_in_front_natively, xwayland_is_preferred_and_in_front, play_to_the_end_through_xwayland,
+         the_users_platform_wins, walk_natively_to_the_end, scaled_natively])

@@ -48,14 +48,6 @@ class Weston(Session):
         self.xdisplay = None      # XWayland's display
         self.socket = "klok-wayland"
 
-    def __enter__(self):
-        self.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
-
     # ---- lifecycle
 
     def start(self):
@@ -248,17 +240,6 @@ class Weston(Session):
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.2)
-
-    def expect_alive(self):
-        if self.app.poll() is not None:
-            raise Failure(f"the program ended with status {self.app.returncode}\n" + self.app_output()[-3000:])
-
-    def sanitizer_report(self):
-        out = self.app_output()
-        for marker in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
-            if marker in out:
-                return out[max(0, out.index(marker) - 200):][:4000]
-        return None
 
     # ---- XWayland: the X11 tools on XWayland's display
 
