@@ -79,6 +79,17 @@ class Weston(Session):
             self.wait(lambda: re.search(r"xserver listening on display (:\d+)", self.log()), 20, "XWayland")
             self.xdisplay = re.search(r"xserver listening on display (:\d+)", self.log()).group(1)
         self.wait(lambda: self.shot_or_none() is not None, 20, "a first screenshot")
+        if self.nested:
+            self.sync_pointer()
+
+    def sync_pointer(self):
+        """weston's X11 backend moves its pointer by the difference between X pointer events, and
+        it may lose the first one (then every click lands off by that much: on the panel's
+        terminal launcher, say). Pushing the pointer into two opposite corners clamps weston's
+        pointer onto the X pointer whatever the offset; it is left in the corner clicks park in."""
+        for x, y in ((0, 0), (self.size[0] - 1, self.size[1] - 1), (0, 0), (self.size[0] - 1, self.size[1] - 1)):
+            self.xdotool("mousemove", str(x), str(y))
+            time.sleep(0.05)
 
     def log(self):
         try:
