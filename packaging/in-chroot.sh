@@ -53,10 +53,11 @@ ok "--help answers; an unknown option gets status 2 and one line: $(cat /tmp/err
 # The display is the test's, not the package's: installed after the package's own check.
 quietly apt-get install -y --no-install-recommends xvfb xdotool x11-utils || fail "installing xvfb"
 export XDG_RUNTIME_DIR=/tmp/runtime && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-Xvfb :42 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb :42 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
 xvfb=$!
 export DISPLAY=:42
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb :42 did not come up: $(tail -n 5 /tmp/xvfb.log)"
 klokkijken >/tmp/app.log 2>&1 &
 app=$!
 windows=""
