@@ -53,11 +53,16 @@ ok "--help answers; an unknown option gets status 2 and one line: $(cat /tmp/err
 # The display is the test's, not the package's: installed after the package's own check.
 quietly apt-get install -y --no-install-recommends xvfb xdotool x11-utils || fail "installing xvfb"
 export XDG_RUNTIME_DIR=/tmp/runtime && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-Xvfb :42 -screen 0 1024x768x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+# A chroot shares the host's abstract X sockets: Xvfb picks a display no other X server holds,
+# and it ends with this script, however that ends.
+rm -f /tmp/xvfb.display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/xvfb.display >/tmp/xvfb.log 2>&1 &
 xvfb=$!
-export DISPLAY=:42
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb :42 did not come up: $(tail -n 5 /tmp/xvfb.log)"
+app=""
+trap 'kill $app $xvfb 2>/dev/null' EXIT
+for _ in $(seq 100); do [ -s /tmp/xvfb.display ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 /tmp/xvfb.display 2>/dev/null)
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not come up: $(tail -n 5 /tmp/xvfb.log)"
 klokkijken >/tmp/app.log 2>&1 &
 app=$!
 windows=""
@@ -79,7 +84,7 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.bri
 ok "started under Xvfb: $(echo "$windows" | grep -c .) windows shown, WM_CLASS klokkijken as the menu entry's StartupWMClass, nothing on stderr"
 kill -0 $app 2>/dev/null || fail "klokkijken ended during the checks: $(cat /tmp/app.log)"
 kill $app; wait $app 2>/dev/null
-kill -0 $xvfb 2>/dev/null && kill $xvfb
+kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; app="" xvfb=""
 
 quietly apt-get purge -y klokkijken || fail "apt-get purge klokkijken"
 status=$(dpkg-query -W -f='${Status}' klokkijken 2>/dev/null)
