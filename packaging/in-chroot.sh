@@ -54,9 +54,10 @@ ok "--help answers; an unknown option gets status 2 and one line: $(cat /tmp/err
 quietly apt-get install -y --no-install-recommends xvfb xdotool x11-utils || fail "installing xvfb"
 export XDG_RUNTIME_DIR=/tmp/runtime && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # A chroot shares the host's abstract X sockets: Xvfb picks a display no other X server holds,
-# and it ends with this script, however that ends.
+# and it ends with this script, however that ends. Without -noreset it resets when xdpyinfo
+# leaves, and turns away the program if it comes just then.
 rm -f /tmp/xvfb.display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/xvfb.display >/tmp/xvfb.log 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>/tmp/xvfb.display >/tmp/xvfb.log 2>&1 &
 xvfb=$!
 app=""
 trap 'kill $app $xvfb 2>/dev/null' EXIT
