@@ -87,7 +87,7 @@ class Weston(Session):
         it may lose the first one (then every click lands off by that much: on the panel's
         terminal launcher, say). Pushing the pointer into two opposite corners clamps weston's
         pointer onto the X pointer whatever the offset; it is left in the corner clicks park in."""
-        for x, y in ((0, 0), (self.size[0] - 1, self.size[1] - 1), (0, 0), (self.size[0] - 1, self.size[1] - 1)):
+        for x, y in ((0, 0), (self.size[0] - 1, self.size[1] - 1)) * 2:
             self.xdotool("mousemove", str(x), str(y))
             time.sleep(0.05)
 
