@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
+
+#include <cstdio>
 
 namespace assets {
 
@@ -50,10 +53,26 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     return *it;
 }
 
-void registerFonts()
+QString fontDirectory()
 {
-    for (const char *font : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font));
+    return QStringLiteral(KLOK_FONT_DIR);
+}
+
+bool registerFonts(const QString &directory)
+{
+    // By path, not from data: FreeType then maps the file instead of Qt keeping a copy of it.
+    QStringList missing;
+    for (std::string_view font : fontFiles) {
+        const QString path = directory + u'/' + QLatin1String(font.data(), qsizetype(font.size()));
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            missing << path;
+    }
+    if (!missing.isEmpty())
+        std::fprintf(stderr,
+                     "klokkijken: cannot read %s; the texts are drawn in the desktop's own fonts instead"
+                     " (the Debian package fonts-liberation2 brings them).\n",
+                     qPrintable(missing.join(QStringLiteral(", "))));
+    return missing.isEmpty();
 }
 
 } // namespace assets

@@ -65,7 +65,15 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio = 1.0);
 // Renders an SVG file (any path, also outside the resources) at a pixel size.
 QImage renderFile(const QString &path, QSize size, qreal devicePixelRatio = 1.0);
 
-// Makes the embedded fonts available; call once after the application object exists.
-void registerFonts();
+// The Liberation 2 fonts the texts are drawn in, read from fontDirectory(): where the build
+// found them, which the Debian package makes sure of by its dependency.
+inline constexpr std::array<std::string_view, 3> fontFiles{
+    "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf"};
+QString fontDirectory();
+
+// Makes the fonts available; call once after the application object exists. Says on stderr
+// which could not be read (the texts then fall back to the desktop's fonts) and returns
+// whether all could.
+bool registerFonts(const QString &directory = fontDirectory());
 
 } // namespace assets

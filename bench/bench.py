@@ -4,7 +4,7 @@
 its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
 the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.
 
-    bench.py --build DIR [startup] [walk] [callgrind] [farewell] [voice]
+    bench.py --build DIR [--base BINARY] [startup] [memory] [walk] [callgrind] [farewell] [voice]
 
 Each section updates its part of bench/out/results.json; the table is printed from all
 parts there, with the command that reproduces each row. bench/run.sh builds and calls this."""
@@ -35,12 +35,15 @@ import screens as S  # noqa: E402
 
 OUT = os.path.join(HERE, "out")
 RESULTS = os.path.join(OUT, "results.json")
-SECTIONS = ("startup", "walk", "callgrind", "farewell", "voice")
+SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice")
+BASE = "46cfaa3"   # the program before the fonts became Liberation 2; bench/run.sh builds it
 
 FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
 FAREWELL_TIMER_TOLERANCE = 0.010
 FAREWELL_CLICK_ALLOWANCE = 0.150
 RATIO_GOAL = 1.3
+MEMORY_RATIO_GOAL = 1.1
+MEMORY_OVER_BASE = 512  # KiB the game may hold at start-up beyond BASE
 SETTLE = 1.0       # after a screen appears, before it counts as idle
 IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
@@ -168,6 +171,28 @@ def memory(pid):
     return found
 
 
+def resident_by_kind(pid, binary):
+    """Resident KiB of a process by what its pages hold (/proc/PID/smaps): anonymous memory, and
+    the file pages of the executable, of font files, of shared libraries and of the rest."""
+    exe = os.path.realpath(binary)
+    kinds = dict(anonymous=0, executable=0, fonts=0, libraries=0, other=0)
+    path, rss = "", 0
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+                path = fields[5] if len(fields) > 5 else ""
+            elif fields[0] == "Rss:":
+                rss = int(fields[1])
+            elif fields[0] == "Anonymous:":  # comes after Rss:; a file mapping's written pages are anonymous
+                anonymous = int(fields[1])
+                kinds["anonymous"] += anonymous
+                kind = ("executable" if path == exe else "fonts" if path.startswith("/usr/share/fonts/")
+                        else "libraries" if ".so" in path else "other")
+                kinds[kind] += rss - anonymous
+    return kinds
+
+
 def cpu_ticks(pid):
     """utime + stime, in clock ticks."""
     with open(f"/proc/{pid}/stat") as f:
@@ -224,6 +249,38 @@ def section_startup(b, runs):
     return {name: dict(ms=spread(times[name]), painted_ms=spread(painted[name]), both_painted_ms=spread(both[name]),
                        VmHWM_kB=spread([m["VmHWM"] for m in mem[name]]),
                        VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, _ in programs}
+
+
+def section_memory(b, runs):
+    """VmHWM 3 s after the first window, side by side: the game, the game as it was at BASE and
+    the floor, interleaved, with where the resident pages lie at that moment."""
+    programs = (("klokkijken", b.klok), (BASE, b.base), ("floor", b.floor))
+    peaks = {name: [] for name, _ in programs}
+    kinds = {name: [] for name, _ in programs}
+    with Desktop(b.klok) as d:
+        watch = MapWatch(b.mapwatch, d.env)
+        try:
+            for run in range(runs + 1):  # the first round only warms the caches
+                for name, binary in programs:
+                    proc, _ = launch(d, binary)
+                    try:
+                        first = watch.wait(proc.pid)
+                        sleep_until(first["t"] + MEMORY_AFTER * 1e9)
+                        m = memory(proc.pid)
+                        k = resident_by_kind(proc.pid, binary)
+                    finally:
+                        end(proc)
+                    if run:
+                        peaks[name].append(m["VmHWM"])
+                        kinds[name].append(k)
+                    print(f"  memory {name} run {run}{' (warm-up)' if not run else ''}: VmHWM {m['VmHWM']} kB, "
+                          f"resident kB {k}", flush=True)
+                    time.sleep(0.5)
+        finally:
+            watch.stop()
+    return {name: dict(VmHWM_kB=spread(peaks[name]),
+                       resident_kB={kind: statistics.median(k[kind] for k in kinds[name]) for kind in kinds[name][0]})
+            for name, _ in programs}
 
 
 ACTIVITIES = ((S.COMMAND2, S.UUR, S.START), (S.COMMAND3, S.UURHALF, S.START),
@@ -512,6 +569,29 @@ def table(results, build):
                          "bench/run.sh startup"))
     floor_mem = s["startup"]["floor"] if "startup" in s else None
 
+    if "memory" in s:
+        m = s["memory"]
+        k, base, f = (m[name]["VmHWM_kB"] for name in ("klokkijken", BASE, "floor"))
+        n = len(k["runs"])
+        ratio = k["median"] / f["median"]
+        ok = k["median"] <= base["median"] + MEMORY_OVER_BASE and ratio <= MEMORY_RATIO_GOAL
+        rows.append((f"Peak memory (VmHWM) 3 s after the first window, median (min–max) of {n}, interleaved with "
+                     f"{BASE} and the floor", f"{mib(k['median'])} ({k['min'] / 1024:.1f}–{k['max'] / 1024:.1f})",
+                     f"{mib(f['median'])} ({f['min'] / 1024:.1f}–{f['max'] / 1024:.1f})", f"{ratio:.2f}",
+                     f"≤ {BASE} + {MEMORY_OVER_BASE / 1024:.1f} MiB ({mib(base['median'] + MEMORY_OVER_BASE)}) "
+                     f"and ≤ {MEMORY_RATIO_GOAL}× floor", met(ok), "bench/run.sh memory"))
+        rows.append((f"The same, {BASE} (built from it by bench/run.sh)",
+                     f"{mib(base['median'])} ({base['min'] / 1024:.1f}–{base['max'] / 1024:.1f})",
+                     mib(f["median"]), f"{base['median'] / f['median']:.2f}", "—", "—", "bench/run.sh memory"))
+        for name in ("klokkijken", BASE):
+            r, fr = m[name]["resident_kB"], m["floor"]["resident_kB"]
+
+            def kinds(x):
+                return ", ".join(f"{kind} {x[kind]:,.0f}" for kind in x)
+
+            rows.append((f"Resident KiB at 3 s by mapping (/proc/PID/smaps), median: {name}", kinds(r), kinds(fr),
+                         "—", "—", "—", "bench/run.sh memory"))
+
     if "walk" in s:
         w = s["walk"]
         for key, what, goal in (("VmHWM_kB", "Peak memory (VmHWM) after a walk through every screen", True),
@@ -643,11 +723,12 @@ def describe(results):
 # ---- main
 
 class Binaries:
-    def __init__(self, build):
+    def __init__(self, build, base):
         self.klok = os.path.join(build, "klokkijken")
         self.floor = os.path.join(build, "bench", "floor", "floor")
         self.drive = os.path.join(build, "bench", "drive")
         self.mapwatch = os.path.join(build, "bench", "mapwatch")
+        self.base = base
         for path in (self.klok, self.floor, self.drive, self.mapwatch):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"{path} is missing: bench/run.sh builds it")
@@ -656,8 +737,10 @@ class Binaries:
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", required=True)
+    parser.add_argument("--base", help=f"the game built from {BASE}, for the memory section")
     parser.add_argument("--runs", type=int, default=int(os.environ.get("BENCH_RUNS", 11)))
     parser.add_argument("--farewell-runs", type=int, default=int(os.environ.get("BENCH_FAREWELL_RUNS", 5)))
+    parser.add_argument("--memory-runs", type=int, default=int(os.environ.get("BENCH_MEMORY_RUNS", 5)))
     parser.add_argument("--voice-runs", type=int, default=int(os.environ.get("BENCH_VOICE_RUNS", 5)))
     parser.add_argument("--table", action="store_true", help="only print the table of the last results")
     parser.add_argument("sections", nargs="*", metavar="section", help=" ".join(SECTIONS) + " (default: all)")
@@ -666,8 +749,10 @@ def main():
         if name not in SECTIONS:
             parser.error(f"no section {name!r}; there are: {' '.join(SECTIONS)}")
     build = os.path.abspath(args.build)
-    b = Binaries(build)
+    b = Binaries(build, args.base)
     wanted = [] if args.table else args.sections or list(SECTIONS)
+    if "memory" in wanted and not (b.base and os.access(b.base, os.X_OK)):
+        parser.error(f"the memory section needs --base: the game built from {BASE} (bench/run.sh builds it)")
 
     os.makedirs(OUT, exist_ok=True)
     results = {}
@@ -687,6 +772,8 @@ def main():
         started = time.time()
         if name == "startup":
             data = section_startup(b, args.runs)
+        elif name == "memory":
+            data = section_memory(b, args.memory_runs)
         elif name == "walk":
             data = section_walk(b)
         elif name == "callgrind":

@@ -113,7 +113,7 @@ inline void saveShot(QWidget *widget, const QString &name)
         widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Fonts are embedded in the program; tests render with the same ones.
+// Tests render with the program's own fonts.
 inline void initFonts() { assets::registerFonts(); }
 
 // The offscreen platform cannot raise windows and says so at every show; nothing else is hidden.

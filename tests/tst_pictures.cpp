@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every picture the screens name is in the program, drawn at its own pixel size.
+// Every picture the screens name is in the program, drawn at its own pixel size; the texts
+// are drawn in the program's own font files.
 
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFont>
 #include <QImage>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -47,6 +50,41 @@ private slots:
         const QPixmap twice = assets::pixmap(assets::Picture::Stop, 2.0);
         QCOMPARE(twice.size(), QSize(64, 64));
         QCOMPARE(twice.deviceIndependentSize(), QSizeF(32, 32));
+    }
+
+    // A desktop may hold another version of these families (Debian 12's fonts-liberation is
+    // Liberation 1.07, with other glyphs): the program's files must win all the same. A font's
+    // head table carries its revision and its file's checksum, so it names the file.
+    void textsUseTheProgramsFontFiles_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("sans") << QStringLiteral("Liberation Sans") << false << QStringLiteral("LiberationSans-Regular.ttf");
+        QTest::newRow("sans bold") << QStringLiteral("Liberation Sans") << true << QStringLiteral("LiberationSans-Bold.ttf");
+        QTest::newRow("serif") << QStringLiteral("Liberation Serif") << false
+                               << QStringLiteral("LiberationSerif-Regular.ttf");
+    }
+    void textsUseTheProgramsFontFiles()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, file);
+        QFont font(family);
+        font.setPixelSize(16);
+        font.setBold(bold);
+        const QRawFont ours(assets::fontDirectory() + u'/' + file, 16);
+        QVERIFY2(ours.isValid(), qPrintable(file));
+        const QByteArray head = ours.fontTable("head");
+        QVERIFY(!head.isEmpty());
+        QCOMPARE(QRawFont::fromFont(font).fontTable("head").toHex(), head.toHex());
+    }
+
+    // Without its fonts the program says so, once, and goes on in the desktop's fonts.
+    void missingFontsAreReported()
+    {
+        QVERIFY(!assets::registerFonts(QStringLiteral("/nonexistent/fonts")));
+        QVERIFY(assets::registerFonts());
     }
 };
 

@@ -25,6 +25,8 @@ klok_need_packages() {
 KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2)
 KLOK_RUN_PACKAGES=(libqt6svg6 qt6-qpa-plugins)
 KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 strace valgrind)
+# Fonts: Debian 12's other Liberation (1.07), which the texts must not fall to.
+KLOK_TEST_PACKAGES+=(fonts-liberation)
 
 # Each capability's own needs, one block each.
 # Installing: staging checks of the installed files.

@@ -189,7 +189,8 @@ def command_line(s):
 
 
 def starts_offscreen(s):
-    """The installed program runs on its own: it stays up and says nothing."""
+    """The installed program runs on its own: it stays up, says nothing, and draws its texts
+    from the system's Liberation 2 files (which the package depends on), not from a copy."""
     runtime = tempfile.mkdtemp(prefix="klok-runtime-")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
@@ -198,6 +199,10 @@ def starts_offscreen(s):
         try:
             time.sleep(4)
             alive = app.poll() is None
+            maps = ""
+            if alive:
+                with open(f"/proc/{app.pid}/maps") as f:
+                    maps = f.read()
         finally:
             app.terminate()
             app.wait(10)
@@ -208,6 +213,8 @@ def starts_offscreen(s):
     # The offscreen platform says so when asked for what only a window manager can do.
     said = [line for line in text.splitlines() if not line.startswith("This plugin does not support")]
     check(not said, f"the installed program wrote:\n{text}")
+    font = os.path.join(s.args.fontdir, "LiberationSans-Regular.ttf")
+    check(font in maps, f"the installed program has not mapped {font}")
 
 
 def windows_carry_the_entrys_class(s):
@@ -227,7 +234,7 @@ def windows_carry_the_entrys_class(s):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("build", "source", "version", "prefix", "gamesdir", "datadir", "mandir", "libdir"):
+    for option in ("build", "source", "version", "prefix", "gamesdir", "datadir", "mandir", "libdir", "fontdir"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     try:
