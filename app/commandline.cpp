@@ -22,16 +22,40 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(version);
     parser.addOption(voorlezen);
 
+    const QStringList qtOptions{QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("session")};
+
     CommandLine result;
     const auto refuse = [&](const QString &what) {
         result.exitCode = 2;
         result.err = QStringLiteral("%1: %2 (try '%1 --help')\n").arg(program, what);
         return result;
     };
+    // Qt's own options pass to Qt as they came, each with its value (see --help below).
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2) : argument.mid(1);
+        if (i == 0 || !argument.startsWith(QLatin1Char('-')) || !qtOptions.contains(name)) {
+            ours << argument;
+            continue;
+        }
+        if (++i == arguments.size())
+            return refuse(QStringLiteral("Missing value after '%1'.").arg(argument));
+        if (name == QLatin1String("platform"))
+            result.qt.platform = arguments.at(i);
+        else if (name == QLatin1String("display"))
+            result.qt.display = arguments.at(i);
+    }
     // Our own parse, not process(): it must not need an application object, and it must
     // not exit behind the caller's back.
-    if (!parser.parse(arguments))
+    if (!parser.parse(ours))
         return refuse(parser.errorText());
+    // Qt's -platform, -display and -session are taken as every Qt program takes them: they are
+    // the same choices as QT_QPA_PLATFORM and DISPLAY, which the program honours anyway, and a
+    // session manager restarts a program with -session, so refusing it would only make the
+    // restart fail. The start-up checks read -platform and -display in place of the environment,
+    // so a display that does not answer is still told in one line. Qt's options that change the
+    // look (-style, -geometry, -reverse, ...) stay unknown: the screens' look is fixed.
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         // Qt names the program as it was started, taken from the parsed arguments or from the
@@ -40,7 +64,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const qsizetype end = text.indexOf(options);
         if (text.startsWith(usage) && end > usage.size())
             text.replace(usage.size(), end - usage.size(), program);
-        result.out = text;
+        result.out = text
+                     + QStringLiteral("\nQt's own options, taken as by every Qt program:\n"
+                                      "  -platform <name>      The window system to show on (as QT_QPA_PLATFORM).\n"
+                                      "  -display <display>    The X display to show on (as DISPLAY).\n"
+                                      "  -session <id>         Given by a session manager; the game starts afresh.\n");
         return result;
     }
     if (parser.isSet(version)) {

@@ -46,6 +46,11 @@ int main(int argc, char **argv)
         std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
     }
+    // Qt reads its own -platform and -display from argv; the checks below read the environment.
+    if (!commandLine.qt.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", commandLine.qt.platform.toLocal8Bit());
+    if (!commandLine.qt.display.isEmpty())
+        qputenv("DISPLAY", commandLine.qt.display.toLocal8Bit());
 
     if (!haveDisplay()) {
         // The hint names the program as it was started: the build tree's or the installed one.
@@ -58,7 +63,14 @@ int main(int argc, char **argv)
         return 1;
     }
     ui::choosePlatform();
+    ui::WindowSystemCheck windowSystem;
+    if (!windowSystem.problem().isEmpty()) {
+        // Qt would abort with a page about platform plugins.
+        std::fprintf(stderr, "klokkijken: cannot open a window: %s\n", windowSystem.problem().toLocal8Bit().constData());
+        return 1;
+    }
     QApplication application(argc, argv);
+    windowSystem.release();
     // The window class (X11) and app id (Wayland) that tie the windows to the menu entry.
     QApplication::setApplicationName(QStringLiteral("klokkijken"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.brimvola.klokkijken"));

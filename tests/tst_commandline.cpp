@@ -5,11 +5,35 @@
 
 #include <QTest>
 
+// What a stream must hold: nothing at all, or a text that contains a piece.
+struct Stream {
+    bool empty = true;
+    QString piece;
+};
+Q_DECLARE_METATYPE(Stream)
+
+namespace {
+Stream nothing() { return {}; }
+Stream containing(const QString &piece) { return {false, piece}; }
+
+void verifyStream(const char *name, const QString &text, const Stream &expected)
+{
+    if (expected.empty) {
+        QVERIFY2(text.isEmpty(), qPrintable(QStringLiteral("%1 must be empty: %2").arg(name, text)));
+        return;
+    }
+    QVERIFY2(!expected.piece.isEmpty(), "a piece to look for is never empty: it is in every text");
+    QVERIFY2(text.contains(expected.piece), qPrintable(QStringLiteral("%1: %2").arg(name, text)));
+}
+} // namespace
+
 class tst_commandline : public QObject {
     Q_OBJECT
 private slots:
     void answers_data();
     void answers();
+    void qtOptions_data();
+    void qtOptions();
 };
 
 void tst_commandline::answers_data()
@@ -17,29 +41,62 @@ void tst_commandline::answers_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("runs");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");  // a piece of stdout
-    QTest::addColumn<QString>("err");  // a piece of stderr
+    QTest::addColumn<Stream>("out");
+    QTest::addColumn<Stream>("err");
     QTest::addColumn<bool>("voorlezen");
 
     const QString p = QStringLiteral("/usr/games/klokkijken");
-    QTest::newRow("nothing starts the game") << QStringList{p} << true << 0 << "" << "" << false;
-    QTest::newRow("--help") << QStringList{p, "--help"} << false << 0 << "Usage: klokkijken" << "" << false;
-    QTest::newRow("-h") << QStringList{p, "-h"} << false << 0 << "--version" << "" << false;
-    QTest::newRow("--version") << QStringList{p, "--version"} << false << 0 << "klokkijken 1." << "" << false;
-    QTest::newRow("help wins over a bad argument") << QStringList{p, "--help", "x"} << false << 0 << "Usage" << "" << false;
-    QTest::newRow("unknown option") << QStringList{p, "--fullscreen"} << false << 2 << ""
-                                    << "klokkijken: Unknown option 'fullscreen'." << false;
-    QTest::newRow("stray argument") << QStringList{p, "les.txt"} << false << 2 << ""
-                                    << "klokkijken: unexpected argument 'les.txt'" << false;
-    QTest::newRow("--voorlezen starts the game with the voice") << QStringList{p, "--voorlezen"} << true << 0 << "" << ""
-                                                        << true;
-    QTest::newRow("--voorlezen twice") << QStringList{p, "--voorlezen", "--voorlezen"} << true << 0 << "" << "" << true;
-    QTest::newRow("--help names --voorlezen") << QStringList{p, "--help"} << false << 0 << "--voorlezen" << "" << false;
-    QTest::newRow("--voorlezen takes no value") << QStringList{p, "--voorlezen=ja"} << false << 2 << ""
-                                                << "klokkijken: Unexpected value after '--voorlezen'." << false;
-    QTest::newRow("--voorlezen with a stray argument") << QStringList{p, "--voorlezen", "x"} << false << 2 << ""
-                                                       << "unexpected argument 'x'" << false;
-    QTest::newRow("value given to a flag") << QStringList{p, "--version=2"} << false << 2 << "" << "klokkijken: " << false;
+    QTest::newRow("nothing starts the game") << QStringList{p} << true << 0 << nothing() << nothing() << false;
+    QTest::newRow("--help") << QStringList{p, "--help"} << false << 0 << containing("Usage: klokkijken") << nothing()
+                            << false;
+    QTest::newRow("-h") << QStringList{p, "-h"} << false << 0 << containing("--version") << nothing() << false;
+    QTest::newRow("--version") << QStringList{p, "--version"} << false << 0 << containing("klokkijken 1.") << nothing()
+                               << false;
+    QTest::newRow("-v") << QStringList{p, "-v"} << false << 0 << containing("klokkijken 1.") << nothing() << false;
+    QTest::newRow("help wins over a bad argument")
+        << QStringList{p, "--help", "x"} << false << 0 << containing("Usage") << nothing() << false;
+    QTest::newRow("unknown option") << QStringList{p, "--fullscreen"} << false << 2 << nothing()
+                                    << containing("klokkijken: Unknown option 'fullscreen'.") << false;
+    QTest::newRow("stray argument") << QStringList{p, "les.txt"} << false << 2 << nothing()
+                                    << containing("klokkijken: unexpected argument 'les.txt'") << false;
+    QTest::newRow("--voorlezen starts the game with the voice")
+        << QStringList{p, "--voorlezen"} << true << 0 << nothing() << nothing() << true;
+    QTest::newRow("--voorlezen twice") << QStringList{p, "--voorlezen", "--voorlezen"} << true << 0 << nothing()
+                                       << nothing() << true;
+    QTest::newRow("--help names --voorlezen") << QStringList{p, "--help"} << false << 0 << containing("--voorlezen")
+                                              << nothing() << false;
+    QTest::newRow("--voorlezen takes no value")
+        << QStringList{p, "--voorlezen=ja"} << false << 2 << nothing()
+        << containing("klokkijken: Unexpected value after '--voorlezen'.") << false;
+    QTest::newRow("--voorlezen with a stray argument") << QStringList{p, "--voorlezen", "x"} << false << 2 << nothing()
+                                                       << containing("unexpected argument 'x'") << false;
+    QTest::newRow("value given to a flag") << QStringList{p, "--version=2"} << false << 2 << nothing()
+                                           << containing("klokkijken: ") << false;
+
+    // Qt's own options: the three that choose where the program shows pass to Qt (qtOptions
+    // below); a missing value is said at once, and the ones that change the look stay unknown.
+    QTest::newRow("--help names Qt's -platform") << QStringList{p, "--help"} << false << 0
+                                                 << containing("-platform <name>") << nothing() << false;
+    QTest::newRow("--help names Qt's -session") << QStringList{p, "-h"} << false << 0 << containing("-session <id>")
+                                                << nothing() << false;
+    QTest::newRow("help with a Qt option") << QStringList{p, "-platform", "xcb", "--help"} << false << 0
+                                           << containing("Usage") << nothing() << false;
+    QTest::newRow("-platform without its value") << QStringList{p, "-platform"} << false << 2 << nothing()
+                                                 << containing("klokkijken: Missing value after '-platform'.") << false;
+    QTest::newRow("--display without its value") << QStringList{p, "--voorlezen", "--display"} << false << 2
+                                                 << nothing()
+                                                 << containing("klokkijken: Missing value after '--display'.") << false;
+    QTest::newRow("-platform=value is not Qt's form") << QStringList{p, "-platform=offscreen"} << false << 2
+                                                      << nothing() << containing("klokkijken: Unknown option")
+                                                      << false;
+    QTest::newRow("-style changes the look: unknown") << QStringList{p, "-style", "windows"} << false << 2
+                                                      << nothing() << containing("klokkijken: Unknown option")
+                                                      << false;
+    QTest::newRow("-reverse changes the look: unknown") << QStringList{p, "-reverse"} << false << 2 << nothing()
+                                                        << containing("klokkijken: Unknown option") << false;
+    QTest::newRow("a stray argument after a Qt option's value")
+        << QStringList{p, "-display", ":1", "les.txt"} << false << 2 << nothing()
+        << containing("unexpected argument 'les.txt'") << false;
 }
 
 void tst_commandline::answers()
@@ -47,25 +104,62 @@ void tst_commandline::answers()
     QFETCH(QStringList, arguments);
     QFETCH(bool, runs);
     QFETCH(int, exitCode);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
+    QFETCH(Stream, out);
+    QFETCH(Stream, err);
     QFETCH(bool, voorlezen);
 
     const app::CommandLine c = app::parseCommandLine(arguments);
     QCOMPARE(c.run.has_value(), runs);
+    verifyStream("stdout", c.out, out);
+    verifyStream("stderr", c.err, err);
     if (runs) {
         QCOMPARE(c.run->voorlezen, voorlezen);
         return;
     }
     QCOMPARE(c.exitCode, exitCode);
-    QVERIFY2(c.out.contains(out), qPrintable(c.out));
-    QVERIFY2(c.err.contains(err), qPrintable(c.err));
     // Whatever goes wrong is said in one line, so a script's log stays readable.
     if (exitCode != 0) {
         QVERIFY(c.out.isEmpty());
         QCOMPARE(c.err.count(QLatin1Char('\n')), 1);
         QVERIFY(c.err.endsWith(QLatin1Char('\n')));
     }
+}
+
+void tst_commandline::qtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("voorlezen");
+
+    const QString p = QStringLiteral("/usr/games/klokkijken");
+    QTest::newRow("-platform") << QStringList{p, "-platform", "offscreen"} << "offscreen" << "" << false;
+    QTest::newRow("--platform, as Qt also takes it") << QStringList{p, "--platform", "wayland"} << "wayland" << ""
+                                                     << false;
+    QTest::newRow("-display") << QStringList{p, "-display", ":5"} << "" << ":5" << false;
+    QTest::newRow("-session, as a session manager restarts a program")
+        << QStringList{p, "-session", "10d3a7e1c6000170000000330"} << "" << "" << false;
+    QTest::newRow("with --voorlezen, in any order")
+        << QStringList{p, "-display", ":1", "--voorlezen", "-platform", "xcb"} << "xcb" << ":1" << true;
+    QTest::newRow("a value that looks like an option is still the value")
+        << QStringList{p, "-platform", "--voorlezen"} << "--voorlezen" << "" << false;
+    QTest::newRow("the program's own name is never an option") << QStringList{"-platform", "-display", ":2"} << ""
+                                                                << ":2" << false;
+}
+
+void tst_commandline::qtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(bool, voorlezen);
+
+    const app::CommandLine c = app::parseCommandLine(arguments);
+    QVERIFY2(c.run.has_value(), qPrintable(c.err));
+    QVERIFY2(c.out.isEmpty() && c.err.isEmpty(), qPrintable(c.out + c.err));
+    QCOMPARE(c.run->voorlezen, voorlezen);
+    QCOMPARE(c.qt.platform, platform);
+    QCOMPARE(c.qt.display, display);
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -32,6 +32,9 @@ KLOK_TEST_PACKAGES+=(fonts-liberation)
 # Installing: staging checks of the installed files.
 KLOK_TEST_PACKAGES+=(desktop-file-utils appstream)
 
+# The X server asked directly: whether it answers at all, and whether it is XWayland.
+KLOK_BUILD_PACKAGES+=(pkgconf libxcb1-dev libxcb-randr0-dev)
+
 # Wayland: the compositor the tests run the game under.
 KLOK_RUN_PACKAGES+=(qt6-wayland)
 KLOK_TEST_PACKAGES+=(weston xwayland)

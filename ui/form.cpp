@@ -2,15 +2,13 @@
 #include "ui/form.h"
 
 #include "ui/colors.h"
-#include "ui/platform.h"
+#include "ui/stacking.h"
 #include "ui/units.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 namespace ui {
 
@@ -18,37 +16,6 @@ namespace {
 // Which of our windows counts as active, as the program sees it. Window managers report
 // activation late and also on returns from other programs; this tells them apart.
 QPointer<QWidget> g_active;
-
-// Wayland lets no client stack its own windows: a screen stays in front of the backdrop only as
-// the backdrop's transient child, which the compositor keeps above it and places over it. It
-// stays a top-level window of its own. The same holds on XWayland, where the compositor is the
-// X11 window manager too (weston's ignores "keep below"). On X servers of their own the window
-// manager's stacking stays as it is.
-QPointer<MainWindow> g_backdrop;
-
-bool stackedByCompositor() { return onWayland() || onXWayland(); }
-
-QWindow *backdropWindow()
-{
-    return g_backdrop && g_backdrop->isVisible() ? g_backdrop->windowHandle() : nullptr;
-}
-
-// The compositor learns of the parent only when a window is mapped.
-void parentToBackdrop(Form *form)
-{
-    if (QWindow *parent = backdropWindow())
-        form->windowHandle()->setTransientParent(parent);
-}
-
-// Maps a screen anew, the one way a Wayland client has to bring its window back in front.
-void remap(Form *form)
-{
-    const bool active = g_active == form;
-    form->hide();
-    form->show();
-    if (active)
-        form->activateWindow();
-}
 } // namespace
 
 QWidget *activeWindowOfProgram() { return g_active.data(); }
@@ -82,11 +49,8 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
 
     const QSize client(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     if (style == FrameStyle::FixedDialogNoCaption) {
-        // A tool window stays out of the taskbar and above the backdrop; without the
-        // title hint it gets only a border. Weston's X11 window manager (weston 14) crashes the
-        // whole session when such a utility window is raised and then activated; a dialog
-        // keeps the same place above the backdrop and out of the taskbar there.
-        setWindowFlags((onXWayland() ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint);
+        // Without the title hint it gets only a border.
+        setWindowFlags(borderOnlyWindowType() | Qt::CustomizeWindowHint);
         setFixedSize(client);
     } else {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -155,17 +119,6 @@ void Form::centre()
 bool Form::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        // Sent after the window is made and before it is mapped.
-        if (stackedByCompositor() && windowHandle())
-            parentToBackdrop(this);
-        if (onWayland() && windowHandle()) {
-            // Qt's own frame on Wayland offers minimise whatever the flags say, and tells the
-            // window, not the widget.
-            connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::windowStateChanged,
-                    Qt::UniqueConnection);
-        }
-        break;
     case QEvent::WindowActivate:
         if (isVisible())
             noteActivated(this);
@@ -196,20 +149,6 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Form::windowStateChanged(Qt::WindowState state)
-{
-    // The compositor hides a minimised window and offers no way back but a new map.
-    if (state == Qt::WindowMinimized)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                setWindowState(Qt::WindowNoState);
-                if (isVisible())
-                    remap(this);
-            },
-            Qt::QueuedConnection);
-}
-
 void Form::closeEvent(QCloseEvent *event)
 {
     // A frame close never destroys a screen: it is refused, or taken as the screen's own way out.
@@ -224,42 +163,15 @@ MainWindow::MainWindow(const QString &name, const QString &caption)
     // Window managers raise a clicked window even while Qt has it disabled; the
     // backdrop must never come in front of the screen in use.
     setWindowFlag(Qt::WindowStaysOnBottomHint);
-    g_backdrop = this;
+    keepScreensInFrontOf(this);
 }
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show && onWayland())
-        QMetaObject::invokeMethod(this, [this] { adoptScreens(Adopt::Orphans); }, Qt::QueuedConnection);
-    if (event->type() == QEvent::Show && onXWayland()) {
-        // Weston's X11 window manager names a parent only if it has the parent's surface by
-        // then, and puts a window mapped before the backdrop under it: the screens are mapped
-        // again once the compositor activates the backdrop, which shows that it has it. A window
-        // manager that activates nothing keeps the backdrop below itself; there the screens are
-        // given their parent a moment later.
-        m_adoptWhenMapped = true;
-        QTimer::singleShot(1000, this, [this] { adoptScreens(Adopt::Orphans); });
-    }
-    if (event->type() == QEvent::WindowActivate && m_adoptWhenMapped) {
-        m_adoptWhenMapped = false;
-        QMetaObject::invokeMethod(this, [this] { adoptScreens(Adopt::All); }, Qt::QueuedConnection);
-    }
     // A disabled backdrop cannot become the active window of the program.
     if (event->type() == QEvent::WindowActivate && isEnabled())
         noteActivated(this);
     return QMainWindow::event(event);
-}
-
-void MainWindow::adoptScreens(Adopt which)
-{
-    // A screen shown before the backdrop (the entry screen at start-up) had no parent to name;
-    // mapped again, it takes the backdrop as its parent and comes in front of it.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<Form *>(window);
-        if (form && form->isVisible() && form->windowHandle()
-            && (which == Adopt::All || form->windowHandle()->transientParent() != backdropWindow()))
-            remap(form);
-    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -51,9 +51,6 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
-    void windowStateChanged(Qt::WindowState state);
-
 private:
     friend void noteActivated(QWidget *window);
     void runActivate();
@@ -76,12 +73,6 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-
-private:
-    enum class Adopt { Orphans, All };
-    void adoptScreens(Adopt which);
-
-    bool m_adoptWhenMapped = false;
 };
 
 // Records which of the program's windows is active; runs Activate when it changes to a screen.

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+struct xcb_connection_t;
+
 namespace ui {
 
 struct PlatformEnvironment {
@@ -21,11 +23,35 @@ QString choosePlatform(const PlatformEnvironment &environment);
 // Reads the environment and sets QT_QPA_PLATFORM as chosen; call before the application object.
 void choosePlatform();
 
+// Whether Qt will find a window system to start on, asked before the application object, where
+// Qt would abort. Holds the X server connection it opened until Qt has its own: an X server with
+// no client left resets, and turns away whoever comes during the reset.
+class WindowSystemCheck {
+public:
+    WindowSystemCheck();  // reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR
+    ~WindowSystemCheck();
+    WindowSystemCheck(const WindowSystemCheck &) = delete;
+    WindowSystemCheck &operator=(const WindowSystemCheck &) = delete;
+
+    // Empty when one of the platforms to try answers (or is one Qt alone can judge, such as
+    // offscreen); otherwise one line naming what does not answer.
+    QString problem() const { return m_problem; }
+    void release();  // once the application object stands
+
+private:
+    xcb_connection_t *m_x11 = nullptr;
+    QString m_problem;
+};
+
 // After the application object exists: true when the screens run natively on Wayland.
 bool onWayland();
 
-// After the application object exists: true when the screens run on X11 inside a Wayland
-// session, that is on XWayland, with the compositor as the X11 window manager.
+// After the application object exists: true when the screens run on an X server that is
+// XWayland, so that the Wayland compositor is the X11 window manager. Asked of the X server
+// itself: an X server of its own started inside a Wayland session is plain X11.
 bool onXWayland();
+
+// Whether this X server is XWayland.
+bool isXWayland(xcb_connection_t *connection);
 
 } // namespace ui

@@ -4,6 +4,7 @@ transient child) and stays there whatever the pupil clicks, through every screen
 program's own end; in a Wayland session with XWayland the program runs on X11; a platform the
 user names wins. Input in the walk is real: pointer and keys through the compositor."""
 
+import re
 import time
 
 from desktop import check, run
@@ -50,6 +51,15 @@ def xwayland_is_preferred_and_in_front(binary):
 
         d.wait(entry_in_front, 15, "the entry screen in front through XWayland")
         d.shot("wayland-xwayland-entry")
+        # The X server told the program it is XWayland: the entry screen is the backdrop's child,
+        # and a dialog rather than a utility window.
+        entry = next(w for w in d.x_windows() if (w.width, w.height) == ENTRY_SIZE)
+        backdrops = [int(w.wid) for w in d.x_windows() if (w.width, w.height) != ENTRY_SIZE]
+        parent = re.search(r"window id # (0x[0-9a-f]+)", d.x_property(entry.wid, "WM_TRANSIENT_FOR"))
+        check(parent and int(parent.group(1), 16) in backdrops,
+              f"the entry screen is not the backdrop's child: {d.x_property(entry.wid, 'WM_TRANSIENT_FOR')}")
+        check("_NET_WM_WINDOW_TYPE_DIALOG" in d.x_property(entry.wid, "_NET_WM_WINDOW_TYPE"),
+              f"the entry screen is no dialog: {d.x_property(entry.wid, '_NET_WM_WINDOW_TYPE')}")
         # Some X11 window managers fall over on a utility window that asks to be raised and
         # activated (weston 14's did, taking the whole session with it).
         time.sleep(1.0)

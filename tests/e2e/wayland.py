@@ -254,6 +254,11 @@ class Weston(Session):
 
     # ---- XWayland: the X11 tools on XWayland's display
 
+    def x_property(self, wid, name):
+        """xprop's line for one property of an X11 window on XWayland."""
+        return subprocess.run(["xprop", "-id", wid, name], env=dict(os.environ, DISPLAY=self.xdisplay),
+                              capture_output=True, text=True).stdout
+
     def x_windows(self):
         """The program's visible X11 windows on XWayland."""
         env = dict(os.environ, DISPLAY=self.xdisplay)

@@ -186,16 +186,33 @@ def command_line(s):
     check(res.returncode == 1 and not res.stdout and f"xvfb-run -a {s.binary}\n" in res.stderr
           and "./build/" not in res.stderr,
           f"no display: status {res.returncode}, stdout {res.stdout!r}, stderr {res.stderr!r}")
+    # A display that does not answer: one line and status 1, never Qt's abort. No X server runs at
+    # :4242 (the walks' Xvfbs take the lowest free numbers); Qt's own -display names it as well.
+    runtime = tempfile.mkdtemp(prefix="klok-runtime-")
+    try:
+        for args, env, words in (
+                ([], {"DISPLAY": ":4242"}, ['the X display ":4242" does not answer']),
+                (["-display", ":4242"], {}, ['the X display ":4242" does not answer']),
+                ([], {"DISPLAY": ":4242", "WAYLAND_DISPLAY": "klok-gone", "XDG_RUNTIME_DIR": runtime},
+                 ['":4242"', '"klok-gone"'])):
+            res = run_installed(s.binary, *args, env=env)
+            check(res.returncode == 1 and not res.stdout and res.stderr.count("\n") == 1
+                  and res.stderr.startswith("klokkijken: ") and all(w in res.stderr for w in words),
+                  f"{args} {env}: status {res.returncode}, stdout {res.stdout!r}, stderr {res.stderr!r}")
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
-def starts_offscreen(s):
+def starts_offscreen(s, args=(), platform="offscreen"):
     """The installed program runs on its own: it stays up, says nothing, and draws its texts
     from the system's Liberation 2 files (which the package depends on), not from a copy."""
     runtime = tempfile.mkdtemp(prefix="klok-runtime-")
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(XDG_RUNTIME_DIR=runtime)
+    if platform:
+        env.update(QT_QPA_PLATFORM=platform)
     with tempfile.TemporaryFile("w+") as out:
-        app = subprocess.Popen([s.binary], env=env, stdout=out, stderr=subprocess.STDOUT, cwd=runtime)
+        app = subprocess.Popen([s.binary, *args], env=env, stdout=out, stderr=subprocess.STDOUT, cwd=runtime)
         try:
             time.sleep(4)
             alive = app.poll() is None
@@ -215,6 +232,11 @@ def starts_offscreen(s):
     check(not said, f"the installed program wrote:\n{text}")
     font = os.path.join(s.args.fontdir, "LiberationSans-Regular.ttf")
     check(font in maps, f"the installed program has not mapped {font}")
+
+
+def takes_qts_own_platform_option(s):
+    """Qt's -platform, as every Qt program takes it, with no display in the environment."""
+    starts_offscreen(s, args=("-platform", "offscreen"), platform=None)
 
 
 def windows_carry_the_entrys_class(s):
@@ -245,7 +267,7 @@ def main():
     passed = failed = 0
     try:
         for step in (layout, validators, entry_and_metainfo_agree, icons, command_line, starts_offscreen,
-                     windows_carry_the_entrys_class):
+                     takes_qts_own_platform_option, windows_carry_the_entrys_class):
             try:
                 step(staging)
                 passed += 1
