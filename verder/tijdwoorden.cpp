@@ -64,19 +64,30 @@ std::array<Time, timesOnTheDial> allTimes()
 
 int namedHour(Time time) { return stepAt(time.minute).anchor == Anchor::Hour ? time.hour : followingHour(time.hour); }
 
+Time timeNamed(int minute, int hour)
+{
+    if (stepAt(minute).anchor == Anchor::Hour)
+        return {hour, minute};
+    return {hour == 1 ? 12 : hour - 1, minute};
+}
+
 QString minuteWords(int minute, Variant variant)
 {
     const MinuteStep &step = stepAt(minute);
     return (variant == Variant::Flanders ? step.flanders : step.netherlands).toString();
 }
 
+QString phraseWithoutHour(int minute, Variant variant)
+{
+    // Only the full hour puts its word after the number.
+    if (minute == 0)
+        return QStringLiteral("... uur");
+    return minuteWords(minute, variant) + QStringLiteral(" ...");
+}
+
 QString phrase(Time time, Variant variant)
 {
-    const QString hour = QString::number(namedHour(time));
-    // Only the full hour puts its word after the number.
-    if (time.minute == 0)
-        return hour + QStringLiteral(" uur");
-    return minuteWords(time.minute, variant) + u' ' + hour;
+    return phraseWithoutHour(time.minute, variant).replace(QStringLiteral("..."), QString::number(namedHour(time)));
 }
 
 QString countingPoint(Time time, Variant variant)
@@ -93,6 +104,20 @@ QString countingPoint(Time time, Variant variant)
         return QStringLiteral("voor ") + moment;
     }
     return {};
+}
+
+int countingQuarter(int minute)
+{
+    const MinuteStep &step = stepAt(minute);
+    switch (step.side) {
+    case Side::OnIt:
+        return 0;
+    case Side::After:
+        return step.anchor == Anchor::Hour ? 1 : 3;
+    case Side::Before:
+        return step.anchor == Anchor::Half ? 2 : 4;
+    }
+    return 0;
 }
 
 QString minuteSentence(Time time, Variant variant)

@@ -36,12 +36,24 @@ int namedHour(Time time);
 // ..., "half", ..., "vijf voor". Minute 0 to 55 in steps of five.
 QString minuteWords(int minute, Variant variant);
 
+// The time whose phrase, with these minute words, names this hour: with minute 25 and
+// hour 4 it is 3:25, "vijf voor half 4". The second step of an answer offers these.
+Time timeNamed(int minute, int hour);
+
+// The phrase with its hour left open, once the minute words are known: "kwart over ...",
+// "... uur".
+QString phraseWithoutHour(int minute, Variant variant);
+
 // The whole time: "3 uur", "vijf over 3", "tien voor half 4", "half 4", "kwart voor 4".
 QString phrase(Time time, Variant variant);
 
 // The moment the time is counted from: "over 3", "voor half 4", "over half 4", "voor 4",
 // and on the dot "precies 4 uur" and "precies half 4".
 QString countingPoint(Time time, Variant variant);
+
+// The quarter of the dial a time is counted in, as a teacher colours them: 1 after the
+// hour, 2 before the half, 3 after the half, 4 before the hour; 0 right on the hour or the half.
+int countingQuarter(int minute);
 
 // The numeral the minute hand points at: 12 on the full hour, 6 on the half.
 constexpr int minuteNumber(int minute) { return minute == 0 ? 12 : minute / 5; }

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the tests of the two-step quizzes share: the screen with an exact random source and a
+// stand-in menu, a way to have it ask a chosen time, and one round played and read back.
+
+#include "clock/anyminute.h"
+#include "testsupport.h"
+#include "ui/colors.h"
+#include "verder/tijdwoorden.h"
+
+#include <QLine>
+#include <memory>
+
+Q_DECLARE_METATYPE(verder::Time)
+Q_DECLARE_METATYPE(verder::Variant)
+
+namespace quiz {
+
+using verder::Time;
+using verder::Variant;
+
+inline const QColor green(0, 255, 0);
+inline const QColor red(255, 0, 0);
+inline const QColor buttonFace = ui::system::buttonFace;
+
+inline QLine ends(const ui::Line *hand) { return {hand->X1(), hand->Y1(), hand->X2(), hand->Y2()}; }
+
+// Both hands where a real clock has them at this time, tip first.
+inline QLine hourHandAt(Time t)
+{
+    const clockface::Point tip = clockface::anyminute::hourTip(t.hour, t.minute);
+    return {tip.x, tip.y, 3720, 3720};
+}
+inline QLine minuteHandAt(Time t)
+{
+    const clockface::Point tip = clockface::anyminute::minuteTip(t.minute);
+    return {tip.x, tip.y, 3720, 3720};
+}
+
+// Within the frame's width: a window first centres on its unframed size.
+inline bool isCentred(const QWidget *window)
+{
+    const QPoint offset = window->frameGeometry().center() - window->screen()->geometry().center();
+    const int slack = window->frameGeometry().width() - window->width() + 1;
+    return qAbs(offset.x()) <= slack && qAbs(offset.y()) <= slack;
+}
+
+template <class Screen>
+struct Visit {
+    static constexpr int vragen = Screen::vragen;
+    static constexpr int stap = Screen::stap;
+
+    testsupport::Registry registry;
+    std::unique_ptr<Screen> owned;
+    QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
+
+    explicit Visit(Variant variant = Variant::Netherlands)
+    {
+        registry.screens.registerScreen(shell::ScreenId::frmbasis, [this](shell::Screens &) {
+            return std::make_unique<testsupport::StandIn>(
+                QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
+        });
+        owned = std::make_unique<Screen>(registry.screens, variant);
+    }
+
+    Screen &open()
+    {
+        owned->showForm();
+        return *owned;
+    }
+    Screen &screen() { return *owned; }
+    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmbasis); }
+
+    template <class T = ui::Button>
+    T *get(const QString &name) { return testsupport::control<T>(owned.get(), name); }
+    ui::Label *label(const QString &name) { return get<ui::Label>(name); }
+    ui::Line *line(const QString &name) { return get<ui::Line>(name); }
+    void click(const QString &name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+
+    static int indexOf(Time t) { return t.hour % 12 * (60 / stap) + t.minute / stap; }
+
+    // Start, with the random source fed so that the quiz asks `t`; it never asks the time on show.
+    void ask(Time t)
+    {
+        const int k = (indexOf(t) - owned->vorigevraag + vragen) % vragen;
+        QVERIFY2(k != 0, "the time on show cannot be asked");
+        registry.random.values = {testsupport::FixedRandom::forWhole(k, vragen - 1)};
+        click(QStringLiteral("cmdstart"));
+    }
+
+    // The buttons a pupil can see, by name, sorted.
+    QStringList shownButtons()
+    {
+        QStringList names;
+        for (auto *button : owned->template findChildren<ui::Button *>())
+            if (button->isVisibleTo(owned.get()))
+                names << button->objectName();
+        names.sort();
+        return names;
+    }
+};
+
+inline QStringList arrayNames(const QString &name, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << name + u'_' + QString::number(i);
+    names.sort();
+    return names;
+}
+
+inline const QStringList startAndEnd{QStringLiteral("cmdeinde"), QStringLiteral("cmdstart")};
+
+// The columns of one round: the time asked, the two answers (0: none), and what the verdict
+// then shows.
+inline void roundColumns()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");  // Index of the first step
+    QTest::addColumn<int>("hourAnswer");    // Index of the second step, 0 when there is none
+    QTest::addColumn<QString>("verdict");   // lblles
+    QTest::addColumn<QString>("sentence");  // lblles2, empty when wrong
+    QTest::addColumn<QString>("digital");   // lblles3, empty when it stays hidden
+}
+
+// One round: start, first step, second step if offered; then the verdict block, the hands
+// and the buttons as the pupil sees them.
+template <class Screen>
+void playRound(const QString &shotName)
+{
+    QFETCH(Variant, variant);
+    QFETCH(Time, asked);
+    QFETCH(int, minuteAnswer);
+    QFETCH(int, hourAnswer);
+    QFETCH(QString, verdict);
+    QFETCH(QString, sentence);
+    QFETCH(QString, digital);
+
+    Visit<Screen> v(variant);
+    Screen &s = v.open();
+    v.ask(asked);
+    QCOMPARE(s.gevraagd(), asked);
+    // Both hands show the time from the question on: reading the minute hand is the point.
+    QCOMPARE(ends(v.line("lijnuur")), hourHandAt(asked));
+    QCOMPARE(ends(v.line("lijnminuut")), minuteHandAt(asked));
+    QVERIFY(v.line("lijnminuut")->isVisible());
+    QCOMPARE(v.shownButtons(), arrayNames(QStringLiteral("cmdminuut"), 60 / Screen::stap));
+    QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\n de rode minuutwijzer: \r\n het is ... "));
+    testsupport::saveShot(&s, shotName + QStringLiteral("-vraag"));
+
+    v.click(QStringLiteral("cmdminuut_%1").arg(minuteAnswer));
+    if (hourAnswer) {
+        QCOMPARE(v.shownButtons(), arrayNames(QStringLiteral("cmduur"), 12));
+        QCOMPARE(v.label("lblles")->backColor(), buttonFace);
+        testsupport::saveShot(&s, shotName + QStringLiteral("-uur"));
+        v.click(QStringLiteral("cmduur_%1").arg(hourAnswer));
+    }
+
+    QCOMPARE(v.label("lblles")->caption(), verdict);
+    const bool right = !digital.isEmpty();
+    QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
+    QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
+    QCOMPARE(v.label("lblles2")->caption(), sentence);
+    QCOMPARE(v.label("lblles3")->isVisible(), right);
+    QCOMPARE(v.template get<ui::Shape>("shapedigitaal")->isVisible(), right);
+    QCOMPARE(v.label("lblles3")->caption(), digital);
+    QCOMPARE(v.shownButtons(), startAndEnd);
+    // The clock keeps the time it asked.
+    QCOMPARE(ends(v.line("lijnuur")), hourHandAt(asked));
+    testsupport::saveShot(&s, shotName);
+}
+
+// Every other time can come next, each from one value of the random source, and the time
+// on show never does.
+template <class Screen>
+void everyOtherTimeComesNext(int from)
+{
+    Visit<Screen> v;
+    Screen &s = v.open();
+    QSet<int> seen;
+    for (int k = 1; k < Screen::vragen; ++k) {
+        s.vorigevraag = std::int16_t(from);
+        v.registry.random.values = {testsupport::FixedRandom::forWhole(k, Screen::vragen - 1)};
+        s.kiesvraag();
+        const int asked = Visit<Screen>::indexOf(s.gevraagd());
+        QVERIFY2(asked != from, qPrintable(QStringLiteral("asked again after k = %1").arg(k)));
+        seen << asked;
+    }
+    QCOMPARE(seen.size(), Screen::vragen - 1);
+    QCOMPARE(v.registry.random.seeds, Screen::vragen - 1);
+}
+
+// Rounds with the random source at its ends and in between, through Start: no time twice in a row.
+template <class Screen>
+void neverTheSameTwice()
+{
+    Visit<Screen> v;
+    Screen &s = v.open();
+    const Time firstShown = s.klok().tijd();
+    constexpr float highest = 0x1.fffffep-1f;
+    Time last = firstShown;
+    for (const float r : {0.0f, 0.0f, highest, highest, 0.5f, 0.0f, 0.999f, 0.25f, 0.0f, highest}) {
+        v.registry.random.values = {r};
+        v.click(QStringLiteral("cmdstart"));
+        QVERIFY2(!(s.gevraagd() == last), qPrintable(QStringLiteral("%1:%2 twice").arg(last.hour).arg(last.minute)));
+        last = s.gevraagd();
+        // A wrong first answer ends the round, whichever the time.
+        const int wrong = s.gekozenminuut == 0 ? 2 : 1;
+        v.click(QStringLiteral("cmdminuut_%1").arg(wrong));
+        QCOMPARE(v.shownButtons(), startAndEnd);
+    }
+}
+
+template <class Screen>
+void frameClose()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, leaves);
+
+    Visit<Screen> v;
+    Screen &s = v.open();
+    for (const QString &name : clicks) {
+        if (name == u"cmdstart")
+            v.ask(Time{3, 15});
+        else
+            v.click(name);
+    }
+    const QStringList before = v.shownButtons();
+
+    QVERIFY(!s.close());
+    QCOMPARE(s.isHidden(), leaves);
+    QCOMPARE(v.menu().isVisible(), leaves);
+    if (leaves)
+        QCOMPARE(v.lbllesWhenMenuShown, QString());
+    else
+        QCOMPARE(v.shownButtons(), before);
+}
+
+} // namespace quiz
