@@ -100,8 +100,15 @@ private slots:
         const int onTheDial = time.minute == 0 ? 12 : time.minute / 5;
         QCOMPARE(verder::minuteSentence(time, variant),
                  QStringLiteral("de minuutwijzer staat op de %1: het is ").arg(onTheDial) + expectedPhrase(time, variant));
-        // The named hour is the number the phrase ends with.
+        // The named hour is the number in the phrase, and with the minute it gives the time back.
         QVERIFY(expectedPhrase(time, variant).contains(QString::number(verder::namedHour(time))));
+        QCOMPARE(verder::timeNamed(time.minute, verder::namedHour(time)), time);
+        QCOMPARE(verder::phraseWithoutHour(time.minute, variant).replace("...", QString::number(verder::namedHour(time))),
+                 expectedPhrase(time, variant));
+        // The quarter of the dial the time is counted in, as the lesson colours it.
+        const Reading r = read(time);
+        const int quarter = r.count == 0 ? 0 : r.after ? (r.half ? 3 : 1) : (r.half ? 2 : 4);
+        QCOMPARE(verder::countingQuarter(time.minute), quarter);
     }
 
     // The issue's own examples, word for word, and the turn of the dial at 12 and 1.

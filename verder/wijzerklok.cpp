@@ -34,22 +34,30 @@ void Wijzerklok::zet(Time time)
 
 namespace {
 
-// Reaches to just inside the minute dots, around the hands' own centre.
-constexpr int zoneRadius = 3360;
+// The quarters meet on the lines through the hands' centre, where the hands turn; their
+// round edge follows the dial's ring, whose centre lies 75 twips higher, just inside the
+// minute dots.
+constexpr clockface::Point dialCentre{3720, 3645};
+constexpr int zoneRadius = 3240;
+constexpr int above = clockface::centre.y - (dialCentre.y - zoneRadius);  // from the top of the disc to the hands' centre
+constexpr int below = dialCentre.y + zoneRadius - clockface::centre.y;
+constexpr int across = zoneRadius;
 
 struct Quarter {
     int left;
     int top;
+    int width;
+    int height;
     QColor colour;
 };
 
-// Each quarter's box has the centre at one of its corners, so neighbours meet on whole
-// pixels and no seam of dial shows between them at any scale.
+// Each quarter's box has the hands' centre at one of its corners, so neighbours meet on
+// whole pixels and no seam of dial shows between them at any scale.
 const std::array<Quarter, 4> quarters{{
-    {clockface::centre.x, clockface::centre.y - zoneRadius, QColor(90, 170, 255)},                 // after the hour
-    {clockface::centre.x, clockface::centre.y, QColor(255, 170, 40)},                              // before the half
-    {clockface::centre.x - zoneRadius, clockface::centre.y, QColor(80, 200, 80)},                  // after the half
-    {clockface::centre.x - zoneRadius, clockface::centre.y - zoneRadius, QColor(255, 110, 170)},  // before the hour
+    {clockface::centre.x, clockface::centre.y - above, across, above, QColor(90, 170, 255)},            // after the hour
+    {clockface::centre.x, clockface::centre.y, across, below, QColor(255, 170, 40)},                    // before the half
+    {clockface::centre.x - across, clockface::centre.y, across, below, QColor(80, 200, 80)},            // after the half
+    {clockface::centre.x - across, clockface::centre.y - above, across, above, QColor(255, 110, 170)},  // before the hour
 }};
 
 constexpr int lightAlpha = 50;
@@ -59,7 +67,8 @@ constexpr int activeAlpha = 110;
 
 Kwartvlak::Kwartvlak(QWidget *screen, int Index)
     : ui::Shape(screen, QStringLiteral("shapevlak_%1").arg(Index), quarters[std::size_t(Index - 1)].left,
-                quarters[std::size_t(Index - 1)].top, zoneRadius, zoneRadius)
+                quarters[std::size_t(Index - 1)].top, quarters[std::size_t(Index - 1)].width,
+                quarters[std::size_t(Index - 1)].height)
     , m_index(Index)
 {
 }
@@ -78,8 +87,8 @@ void Kwartvlak::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    // A whole disc around the clock's centre; the box cuts out this quarter.
-    const QPointF centre = ui::twipsPoint(clockface::centre.x, clockface::centre.y) - QPointF(pos());
+    // A whole disc around the dial's centre; the box cuts out this quarter.
+    const QPointF centre = ui::twipsPoint(dialCentre.x, dialCentre.y) - QPointF(pos());
     const qreal r = ui::twipsToPixelsF(zoneRadius);
     p.drawEllipse(centre, r, r);
 }
