@@ -7,6 +7,7 @@
 using quiz::Time;
 using quiz::Variant;
 using verder::frmkwartier;
+using Visit = quiz::Visit<frmkwartier, shell::ScreenId::frmkwartier>;
 
 class tst_frmkwartier : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ private slots:
 
 void tst_frmkwartier::firstShow()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
 
     QCOMPARE(s.windowTitle(), QStringLiteral("kwartier"));
@@ -66,7 +67,7 @@ void tst_frmkwartier::stacking()
 {
     // The hub covers the hands' inner ends, the minute hand lies over the hour hand, both
     // over the dial; the digital text over its panel.
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     QStringList backToFront;
     for (QObject *child : s.children())
@@ -88,7 +89,7 @@ void tst_frmkwartier::firstStepWords()
 {
     QFETCH(Variant, variant);
     QFETCH(QStringList, words);
-    quiz::Visit<frmkwartier> v(variant);
+    Visit v(variant);
     v.open();
     v.ask({3, 15});
     QStringList captions;
@@ -106,7 +107,7 @@ void tst_frmkwartier::firstStepWords()
 void tst_frmkwartier::secondStepPhrases()
 {
     // After "kwart voor", one button for every hour with the whole phrase, in a column.
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     v.open();
     v.ask({12, 45});
     v.click(QStringLiteral("cmdminuut_4"));
@@ -156,12 +157,12 @@ void tst_frmkwartier::round_data()
 
 void tst_frmkwartier::round()
 {
-    quiz::playRound<frmkwartier>(QStringLiteral("frmkwartier-") + QLatin1String(QTest::currentDataTag()));
+    quiz::playRound<Visit>(QStringLiteral("frmkwartier-") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_frmkwartier::onlyQuartersAreAsked()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     QSet<int> minutes;
     for (int k = 1; k < frmkwartier::vragen; ++k) {
@@ -177,21 +178,21 @@ void tst_frmkwartier::everyOtherTimeComesNext_data()
 {
     QTest::addColumn<int>("from");
     QTest::newRow("after 12:00") << 0;
-    QTest::newRow("after 4:00") << quiz::Visit<frmkwartier>::indexOf({4, 0});
+    QTest::newRow("after 4:00") << Visit::indexOf({4, 0});
     QTest::newRow("after 11:45") << frmkwartier::vragen - 1;
 }
 
 void tst_frmkwartier::everyOtherTimeComesNext()
 {
     QFETCH(int, from);
-    quiz::everyOtherTimeComesNext<frmkwartier>(from);
+    quiz::everyOtherTimeComesNext<Visit>(from);
 }
 
-void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<frmkwartier>(); }
+void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
 
 void tst_frmkwartier::endAndReturn()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     v.ask({5, 45});
     v.click(QStringLiteral("cmdminuut_4"));
@@ -224,7 +225,7 @@ void tst_frmkwartier::frameClose_data()
     QTest::newRow("answered") << QStringList{"cmdstart", "cmdminuut_2", "cmduur_3"} << true;
 }
 
-void tst_frmkwartier::frameClose() { quiz::frameClose<frmkwartier>(); }
+void tst_frmkwartier::frameClose() { quiz::frameClose<Visit>(); }
 
 KLOK_TEST_MAIN(tst_frmkwartier)
 #include "tst_frmkwartier.moc"

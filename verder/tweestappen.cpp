@@ -86,6 +86,7 @@ void Tweestappen<Woorden>::buildControls()
     lblles2 = Oordeel::makeZin(this, 7740, 1080, 4080, 1215);
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the digits
     Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
