@@ -219,6 +219,38 @@ void neverTheSameTwice()
     }
 }
 
+// A round by Tab and Enter alone: the focus goes where the next answer is, and after the
+// verdict back to Start.
+template <class V>
+void byKeysAlone()
+{
+    QFETCH(Time, asked);
+    QFETCH(int, minuteAnswer);
+    QFETCH(int, hourAnswer);
+    V v;
+    auto &s = v.open();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    auto press = [](Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+    const int k = (V::indexOf(asked) - s.vorigevraag + V::vragen) % V::vragen;
+    v.registry.random.values = {testsupport::FixedRandom::forWhole(k, V::vragen - 1)};
+    press(Qt::Key_Return);
+    QCOMPARE(s.gevraagd(), asked);
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdminuut_1"));
+    press(Qt::Key_Tab, minuteAnswer - 1);
+    press(Qt::Key_Return);
+    if (hourAnswer) {
+        QTRY_COMPARE(QApplication::focusWidget(), v.get("cmduur_1"));
+        press(Qt::Key_Tab, hourAnswer - 1);
+        press(Qt::Key_Space);
+    }
+    QCOMPARE(v.shownButtons(), startAndEnd);
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+}
+
 template <class V>
 void frameClose()
 {

@@ -24,6 +24,8 @@ private slots:
     void everyOtherTimeComesNext_data();
     void everyOtherTimeComesNext();
     void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
     void endAndReturn();
     void frameClose_data();
     void frameClose();
@@ -56,10 +58,9 @@ void tst_frmkwartier::firstShow()
             order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != v.get("cmdstart") && order.size() < 40);
-    QStringList expected{"cmdstart", "cmdminuut_1", "cmdminuut_2", "cmdminuut_3", "cmdminuut_4"};
+    QStringList expected{"cmdstart", "cmdeinde", "cmdminuut_1", "cmdminuut_2", "cmdminuut_3", "cmdminuut_4"};
     for (int i = 1; i <= 12; ++i)
         expected << QStringLiteral("cmduur_%1").arg(i);
-    expected << "cmdeinde";
     QCOMPARE(order, expected);
 }
 
@@ -189,6 +190,18 @@ void tst_frmkwartier::everyOtherTimeComesNext()
 }
 
 void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmkwartier::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");  // 0: the first step is wrong
+    QTest::newRow("kwart voor 4") << Time{3, 45} << 4 << 4;
+    QTest::newRow("half 1, wrong hour") << Time{12, 30} << 3 << 12;
+    QTest::newRow("kwart over 5, wrong first step") << Time{5, 15} << 1 << 0;
+}
+
+void tst_frmkwartier::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
 
 void tst_frmkwartier::endAndReturn()
 {

@@ -23,6 +23,8 @@ private slots:
     void everyOtherTimeComesNext_data();
     void everyOtherTimeComesNext();
     void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
     void frameClose_data();
     void frameClose();
 };
@@ -174,6 +176,17 @@ void tst_frmvijfminuten::everyOtherTimeComesNext()
 }
 
 void tst_frmvijfminuten::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmvijfminuten::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");
+    QTest::newRow("vijf voor 1") << Time{12, 55} << 12 << 1;
+    QTest::newRow("tien over half 8, wrong first step") << Time{7, 40} << 8 << 0;
+}
+
+void tst_frmvijfminuten::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
 
 void tst_frmvijfminuten::frameClose_data()
 {
