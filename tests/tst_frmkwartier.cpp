@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "kwartier": quarter hours in two steps, the minute words first, then the hour.
+
+#include "quizfixture.h"
+#include "verder/frmkwartier.h"
+
+using quiz::Time;
+using quiz::Variant;
+using verder::frmkwartier;
+using Visit = quiz::Visit<frmkwartier, shell::ScreenId::frmkwartier>;
+
+class tst_frmkwartier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShow();
+    void stacking();
+    void firstStepWords_data();
+    void firstStepWords();
+    void secondStepPhrases();
+    void round_data();
+    void round();
+    void onlyQuartersAreAsked();
+    void everyOtherTimeComesNext_data();
+    void everyOtherTimeComesNext();
+    void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
+    void endAndReturn();
+    void frameClose_data();
+    void frameClose();
+};
+
+void tst_frmkwartier::firstShow()
+{
+    Visit v;
+    frmkwartier &s = v.open();
+
+    QCOMPARE(s.windowTitle(), QStringLiteral("kwartier"));
+    QVERIFY(quiz::isCentred(&s));
+    // Four o'clock until the first question, as in the mixed exercise.
+    QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt({4, 0}));
+    QCOMPARE(quiz::ends(v.line("lijnminuut")), quiz::minuteHandAt({4, 0}));
+    QCOMPARE(v.shownButtons(), quiz::startAndEnd);
+    QCOMPARE(v.label("lblles")->caption(), QString());
+    QCOMPARE(v.label("lblles2")->caption(), QString());
+    QVERIFY(!v.label("lblles3")->isVisible());
+    QVERIFY(!v.get<ui::Shape>("shapedigitaal")->isVisible());
+    for (auto name : {"Image2", "Image3"})
+        QCOMPARE(v.get<ui::Image>(name)->toolTip(), QStringLiteral("https://brimvola.example.org"));
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+
+    // The keys meet the buttons in the order the pupil does.
+    QStringList order;
+    QWidget *w = v.get("cmdstart");
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != v.get("cmdstart") && order.size() < 40);
+    QStringList expected{"cmdstart", "cmdeinde", "cmdminuut_1", "cmdminuut_2", "cmdminuut_3", "cmdminuut_4"};
+    for (int i = 1; i <= 12; ++i)
+        expected << QStringLiteral("cmduur_%1").arg(i);
+    QCOMPARE(order, expected);
+}
+
+void tst_frmkwartier::stacking()
+{
+    // The hub covers the hands' inner ends, the minute hand lies over the hour hand, both
+    // over the dial; the digital text over its panel.
+    Visit v;
+    frmkwartier &s = v.open();
+    QStringList backToFront;
+    for (QObject *child : s.children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !qobject_cast<ui::Button *>(w))
+            backToFront << w->objectName();
+    QCOMPARE(backToFront, (QStringList{"lblles", "shapedigitaal", "Shape1", "Image1", "lijnuur", "Image2", "lblles3",
+                                       "lblles2", "lijnminuut", "Shape2", "Image3"}));
+}
+
+void tst_frmkwartier::firstStepWords_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("Nederlands") << Variant::Netherlands << QStringList{"uur", "kwart over", "half", "kwart voor"};
+    QTest::newRow("Vlaams") << Variant::Flanders << QStringList{"uur", "kwart na", "half", "kwart voor"};
+}
+
+void tst_frmkwartier::firstStepWords()
+{
+    QFETCH(Variant, variant);
+    QFETCH(QStringList, words);
+    Visit v(variant);
+    v.open();
+    v.ask({3, 15});
+    QStringList captions;
+    for (int i = 1; i <= 4; ++i)
+        captions << v.get(QStringLiteral("cmdminuut_%1").arg(i))->caption();
+    QCOMPARE(captions, words);
+    // Two columns, as the minute hand goes round: the first half hour left, the second right.
+    QCOMPARE(v.get("cmdminuut_1")->x(), v.get("cmdminuut_2")->x());
+    QCOMPARE(v.get("cmdminuut_3")->x(), v.get("cmdminuut_4")->x());
+    QVERIFY(v.get("cmdminuut_1")->x() < v.get("cmdminuut_3")->x());
+    QCOMPARE(v.get("cmdminuut_1")->y(), v.get("cmdminuut_3")->y());
+    QVERIFY(v.get("cmdminuut_1")->y() < v.get("cmdminuut_2")->y());
+}
+
+void tst_frmkwartier::secondStepPhrases()
+{
+    // After "kwart voor", one button for every hour with the whole phrase, in a column.
+    Visit v;
+    v.open();
+    v.ask({12, 45});
+    v.click(QStringLiteral("cmdminuut_4"));
+    QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\n de blauwe uurwijzer: \r\n het is kwart voor ... "));
+    for (int N = 1; N <= 12; ++N) {
+        ui::Button *b = v.get(QStringLiteral("cmduur_%1").arg(N));
+        QCOMPARE(b->caption(), QStringLiteral("kwart voor %1").arg(N));
+        QCOMPARE(b->backColor(), QColor(220, 237, 97));
+        QCOMPARE(b->x(), v.get("cmduur_1")->x());
+        QCOMPARE(b->y(), v.get("cmduur_1")->y() + (N - 1) * 32);
+    }
+}
+
+void tst_frmkwartier::round_data()
+{
+    quiz::roundColumns();
+    const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+    QTest::newRow("kwart over 3") << nl << Time{3, 15} << 2 << 3 << "\r\n het is kwart over 3 "
+                                  << "de minuutwijzer staat op de 3:\r\nhet is kwart over 3"
+                                  << "03 : 15\r\n15 : 15\r\n\r\nkwart over 3";
+    QTest::newRow("kwart voor 4") << nl << Time{3, 45} << 4 << 4 << "\r\n het is kwart voor 4 "
+                                  << "de minuutwijzer staat op de 9:\r\nhet is kwart voor 4"
+                                  << "03 : 45\r\n15 : 45\r\n\r\nkwart voor 4";
+    QTest::newRow("half 1 is 12:30") << nl << Time{12, 30} << 3 << 1 << "\r\n het is half 1 "
+                                     << "de minuutwijzer staat op de 6:\r\nhet is half 1"
+                                     << "00 : 30\r\n12 : 30\r\n\r\nhalf 1";
+    QTest::newRow("12 uur") << nl << Time{12, 0} << 1 << 12 << "\r\n het is 12 uur "
+                            << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
+    QTest::newRow("kwart voor 1 is 12:45") << nl << Time{12, 45} << 4 << 1 << "\r\n het is kwart voor 1 "
+                                           << "de minuutwijzer staat op de 9:\r\nhet is kwart voor 1"
+                                           << "00 : 45\r\n12 : 45\r\n\r\nkwart voor 1";
+    QTest::newRow("kwart na 3") << vl << Time{3, 15} << 2 << 3 << "\r\n het is kwart na 3 "
+                                << "de minuutwijzer staat op de 3:\r\nhet is kwart na 3"
+                                << "03 : 15\r\n15 : 15\r\n\r\nkwart na 3";
+    // A wrong hour: the phrase the clock shows, in red; no sentence, no digital time.
+    QTest::newRow("kwart voor 4, answered kwart voor 3") << nl << Time{3, 45} << 4 << 3
+                                                         << "fout\r\n het is kwart voor 4 " << "" << "";
+    QTest::newRow("kwart over 11, answered kwart over 12") << nl << Time{11, 15} << 2 << 12
+                                                           << "fout\r\n het is kwart over 11 " << "" << "";
+    // A wrong first step is judged at once, with the whole right phrase.
+    QTest::newRow("kwart over 3, first step kwart voor") << nl << Time{3, 15} << 4 << 0
+                                                         << "fout\r\n het is kwart over 3 " << "" << "";
+    QTest::newRow("half 7, first step uur") << nl << Time{6, 30} << 1 << 0 << "fout\r\n het is half 7 " << "" << "";
+    QTest::newRow("kwart na 9, first step half") << vl << Time{9, 15} << 3 << 0 << "fout\r\n het is kwart na 9 " << ""
+                                                 << "";
+}
+
+void tst_frmkwartier::round()
+{
+    quiz::playRound<Visit>(QStringLiteral("frmkwartier-") + QLatin1String(QTest::currentDataTag()));
+}
+
+void tst_frmkwartier::onlyQuartersAreAsked()
+{
+    Visit v;
+    frmkwartier &s = v.open();
+    QSet<int> minutes;
+    for (int k = 1; k < frmkwartier::vragen; ++k) {
+        s.vorigevraag = 0;
+        v.registry.random.values = {testsupport::FixedRandom::forWhole(k, frmkwartier::vragen - 1)};
+        s.kiesvraag();
+        minutes << s.gekozenminuut;
+    }
+    QCOMPARE(minutes, (QSet<int>{0, 15, 30, 45}));
+}
+
+void tst_frmkwartier::everyOtherTimeComesNext_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("after 12:00") << 0;
+    QTest::newRow("after 4:00") << Visit::indexOf({4, 0});
+    QTest::newRow("after 11:45") << frmkwartier::vragen - 1;
+}
+
+void tst_frmkwartier::everyOtherTimeComesNext()
+{
+    QFETCH(int, from);
+    quiz::everyOtherTimeComesNext<Visit>(from);
+}
+
+void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmkwartier::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");  // 0: the first step is wrong
+    QTest::newRow("kwart voor 4") << Time{3, 45} << 4 << 4;
+    QTest::newRow("half 1, wrong hour") << Time{12, 30} << 3 << 12;
+    QTest::newRow("kwart over 5, wrong first step") << Time{5, 15} << 1 << 0;
+}
+
+void tst_frmkwartier::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
+
+void tst_frmkwartier::endAndReturn()
+{
+    Visit v;
+    frmkwartier &s = v.open();
+    v.ask({5, 45});
+    v.click(QStringLiteral("cmdminuut_4"));
+    v.click(QStringLiteral("cmduur_6"));
+    QVERIFY(v.label("lblles3")->isVisible());
+    v.click(QStringLiteral("cmdeinde"));
+    // Tidied before the menu comes up; the clock keeps its time for the next visit.
+    QCOMPARE(v.lbllesWhenMenuShown, QString());
+    QVERIFY(s.isHidden());
+    QVERIFY(v.menu().isVisible());
+    QVERIFY(!v.registry.screens.mainWindow().isEnabled());
+    QVERIFY(!v.label("lblles3")->isVisible());
+    QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt({5, 45}));
+
+    s.showForm();
+    QCOMPARE(v.shownButtons(), quiz::startAndEnd);
+    v.ask({6, 0});
+    QCOMPARE(s.gevraagd(), (Time{6, 0}));
+}
+
+void tst_frmkwartier::frameClose_data()
+{
+    // How far the pupil got: the close box leaves only where End is offered.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("first show") << QStringList{} << true;
+    QTest::newRow("minute words up") << QStringList{"cmdstart"} << false;
+    QTest::newRow("hours up") << QStringList{"cmdstart", "cmdminuut_2"} << false;
+    QTest::newRow("wrong first step") << QStringList{"cmdstart", "cmdminuut_3"} << true;
+    QTest::newRow("answered") << QStringList{"cmdstart", "cmdminuut_2", "cmduur_3"} << true;
+}
+
+void tst_frmkwartier::frameClose() { quiz::frameClose<Visit>(); }
+
+KLOK_TEST_MAIN(tst_frmkwartier)
+#include "tst_frmkwartier.moc"

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "vijf minuten": every five-minute time in two steps, the twelve minute forms first, then the hour.
+
+#include "quizfixture.h"
+#include "verder/frmvijfminuten.h"
+
+using quiz::Time;
+using quiz::Variant;
+using verder::frmvijfminuten;
+using Visit = quiz::Visit<frmvijfminuten, shell::ScreenId::frmvijfminuten>;
+
+class tst_frmvijfminuten : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstShow();
+    void firstStepWords_data();
+    void firstStepWords();
+    void secondStepPhrases_data();
+    void secondStepPhrases();
+    void round_data();
+    void round();
+    void everyOtherTimeComesNext_data();
+    void everyOtherTimeComesNext();
+    void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
+    void frameClose_data();
+    void frameClose();
+};
+
+void tst_frmvijfminuten::firstShow()
+{
+    Visit v;
+    frmvijfminuten &s = v.open();
+    QCOMPARE(s.windowTitle(), QStringLiteral("vijf minuten"));
+    QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt({4, 0}));
+    QCOMPARE(v.shownButtons(), quiz::startAndEnd);
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+}
+
+void tst_frmvijfminuten::firstStepWords_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("Nederlands") << Variant::Netherlands
+                                << QStringList{"uur",           "vijf over",      "tien over",      "kwart over",
+                                               "tien voor half", "vijf voor half", "half",           "vijf over half",
+                                               "tien over half", "kwart voor",     "tien voor",      "vijf voor"};
+    QTest::newRow("Vlaams") << Variant::Flanders
+                            << QStringList{"uur",           "vijf na",        "tien na",    "kwart na",
+                                           "tien voor half", "vijf voor half", "half",       "vijf na half",
+                                           "tien na half",   "kwart voor",     "tien voor",  "vijf voor"};
+}
+
+void tst_frmvijfminuten::firstStepWords()
+{
+    QFETCH(Variant, variant);
+    QFETCH(QStringList, words);
+    Visit v(variant);
+    v.open();
+    v.ask({3, 25});
+    QStringList captions;
+    for (int i = 1; i <= 12; ++i)
+        captions << v.get(QStringLiteral("cmdminuut_%1").arg(i))->caption();
+    QCOMPARE(captions, words);
+    // The first half hour in the left column, the second in the right, each top to bottom.
+    for (int i = 1; i <= 12; ++i) {
+        ui::Button *b = v.get(QStringLiteral("cmdminuut_%1").arg(i));
+        const int row = (i - 1) % 6, column = (i - 1) / 6;
+        QCOMPARE(b->x(), v.get("cmdminuut_1")->x() + column * 136);
+        QCOMPARE(b->y(), v.get("cmdminuut_1")->y() + row * 40);
+        // Every word fits its button.
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->caption()) + 8 <= b->width(), qPrintable(b->caption()));
+    }
+}
+
+void tst_frmvijfminuten::secondStepPhrases_data()
+{
+    // After the right first step, the hours with the whole phrase; past the quarter the
+    // phrase names the coming hour, and twelve is followed by one.
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("phrases");
+    QStringList uur, vijfNaHalf;
+    for (int N = 1; N <= 12; ++N) {
+        uur << QStringLiteral("%1 uur").arg(N);
+        vijfNaHalf << QStringLiteral("vijf na half %1").arg(N);
+    }
+    QTest::newRow("uur") << Variant::Netherlands << Time{12, 0} << 1 << "\r\n de blauwe uurwijzer: \r\n het is ... uur "
+                         << uur;
+    QTest::newRow("vijf na half") << Variant::Flanders << Time{12, 35} << 8
+                                  << "\r\n de blauwe uurwijzer: \r\n het is vijf na half ... " << vijfNaHalf;
+}
+
+void tst_frmvijfminuten::secondStepPhrases()
+{
+    QFETCH(Variant, variant);
+    QFETCH(Time, asked);
+    QFETCH(int, minuteAnswer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, phrases);
+    Visit v(variant);
+    v.open();
+    v.ask(asked);
+    v.click(QStringLiteral("cmdminuut_%1").arg(minuteAnswer));
+    QCOMPARE(v.label("lblles")->caption(), question);
+    QStringList captions;
+    for (int N = 1; N <= 12; ++N) {
+        ui::Button *b = v.get(QStringLiteral("cmduur_%1").arg(N));
+        captions << b->caption();
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->caption()) + 8 <= b->width(), qPrintable(b->caption()));
+    }
+    QCOMPARE(captions, phrases);
+}
+
+void tst_frmvijfminuten::round_data()
+{
+    quiz::roundColumns();
+    const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+    QTest::newRow("vijf voor half 4") << nl << Time{3, 25} << 6 << 4 << "\r\n het is vijf voor half 4 "
+                                      << "de minuutwijzer staat op de 5:\r\nhet is vijf voor half 4"
+                                      << "03 : 25\r\n15 : 25\r\n\r\nvijf voor half 4";
+    QTest::newRow("tien over half 12") << nl << Time{11, 40} << 9 << 12 << "\r\n het is tien over half 12 "
+                                       << "de minuutwijzer staat op de 8:\r\nhet is tien over half 12"
+                                       << "11 : 40\r\n23 : 40\r\n\r\ntien over half 12";
+    QTest::newRow("12:00") << nl << Time{12, 0} << 1 << 12 << "\r\n het is 12 uur "
+                           << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
+    QTest::newRow("12:05") << nl << Time{12, 5} << 2 << 12 << "\r\n het is vijf over 12 "
+                           << "de minuutwijzer staat op de 1:\r\nhet is vijf over 12"
+                           << "00 : 05\r\n12 : 05\r\n\r\nvijf over 12";
+    QTest::newRow("12:55 is vijf voor 1") << nl << Time{12, 55} << 12 << 1 << "\r\n het is vijf voor 1 "
+                                          << "de minuutwijzer staat op de 11:\r\nhet is vijf voor 1"
+                                          << "00 : 55\r\n12 : 55\r\n\r\nvijf voor 1";
+    QTest::newRow("tien voor half 1 is 12:20") << nl << Time{12, 20} << 5 << 1 << "\r\n het is tien voor half 1 "
+                                               << "de minuutwijzer staat op de 4:\r\nhet is tien voor half 1"
+                                               << "00 : 20\r\n12 : 20\r\n\r\ntien voor half 1";
+    QTest::newRow("vijf na half 4") << vl << Time{3, 35} << 8 << 4 << "\r\n het is vijf na half 4 "
+                                    << "de minuutwijzer staat op de 7:\r\nhet is vijf na half 4"
+                                    << "03 : 35\r\n15 : 35\r\n\r\nvijf na half 4";
+    QTest::newRow("tien na 7") << vl << Time{7, 10} << 3 << 7 << "\r\n het is tien na 7 "
+                               << "de minuutwijzer staat op de 2:\r\nhet is tien na 7"
+                               << "07 : 10\r\n19 : 10\r\n\r\ntien na 7";
+    // The hour the pupil names is the hour the phrase names: vijf voor half 4, not 3.
+    QTest::newRow("vijf voor half 4, answered half 3's hour") << nl << Time{3, 25} << 6 << 3
+                                                              << "fout\r\n het is vijf voor half 4 " << "" << "";
+    QTest::newRow("vijf voor 1, answered 12") << nl << Time{12, 55} << 12 << 12 << "fout\r\n het is vijf voor 1 " << ""
+                                              << "";
+    QTest::newRow("vijf over half 4, first step vijf voor half") << nl << Time{3, 35} << 6 << 0
+                                                                 << "fout\r\n het is vijf over half 4 " << "" << "";
+    QTest::newRow("tien voor 9, first step tien over") << nl << Time{8, 50} << 3 << 0 << "fout\r\n het is tien voor 9 "
+                                                       << "" << "";
+    QTest::newRow("kwart na 2, first step kwart voor") << vl << Time{2, 15} << 10 << 0
+                                                       << "fout\r\n het is kwart na 2 " << "" << "";
+}
+
+void tst_frmvijfminuten::round()
+{
+    quiz::playRound<Visit>(QStringLiteral("frmvijfminuten-") + QLatin1String(QTest::currentDataTag()));
+}
+
+void tst_frmvijfminuten::everyOtherTimeComesNext_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("after 12:00") << 0;
+    QTest::newRow("after 4:00") << Visit::indexOf({4, 0});
+    QTest::newRow("after 11:55") << frmvijfminuten::vragen - 1;
+}
+
+void tst_frmvijfminuten::everyOtherTimeComesNext()
+{
+    QFETCH(int, from);
+    quiz::everyOtherTimeComesNext<Visit>(from);
+}
+
+void tst_frmvijfminuten::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmvijfminuten::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");
+    QTest::newRow("vijf voor 1") << Time{12, 55} << 12 << 1;
+    QTest::newRow("tien over half 8, wrong first step") << Time{7, 40} << 8 << 0;
+}
+
+void tst_frmvijfminuten::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
+
+void tst_frmvijfminuten::frameClose_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("first show") << QStringList{} << true;
+    QTest::newRow("minute words up") << QStringList{"cmdstart"} << false;
+    QTest::newRow("hours up") << QStringList{"cmdstart", "cmdminuut_4"} << false;
+    QTest::newRow("wrong first step") << QStringList{"cmdstart", "cmdminuut_5"} << true;
+    QTest::newRow("answered") << QStringList{"cmdstart", "cmdminuut_4", "cmduur_3"} << true;
+}
+
+void tst_frmvijfminuten::frameClose() { quiz::frameClose<Visit>(); }
+
+KLOK_TEST_MAIN(tst_frmvijfminuten)
+#include "tst_frmvijfminuten.moc"

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verder/frmvijfminuten.h"
+
+namespace verder {
+
+frmvijfminuten::frmvijfminuten(shell::Screens &screens, Variant variant)
+    : Tweestappen<12>(screens, QStringLiteral("frmvijfminuten"), QStringLiteral("vijf minuten"), variant)
+{
+}
+
+} // namespace verder

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verder/tweestappen.h"
+
+#include "clock/clockface.h"
+#include "shell/navigation.h"
+#include "ui/colors.h"
+#include "ui/random.h"
+
+#include <QStringList>
+
+namespace verder {
+
+namespace {
+
+const QString makerAddress = QStringLiteral("https://brimvola.example.org");
+const QColor wordYellow = ui::rgb(255, 255, 0);
+const QColor answerPink = ui::rgb(255, 128, 128);
+const QColor answerOffered = ui::rgb(220, 237, 97);
+
+// The screen first shows four o'clock, as the mixed exercise does.
+constexpr Time firstShown{4, 0};
+
+ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
+{
+    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
+    dog->setToolTipText(makerAddress);
+    dog->setAccessibleName(QStringLiteral("logo"));
+    return dog;
+}
+
+} // namespace
+
+template <int Woorden>
+Tweestappen<Woorden>::Tweestappen(shell::Screens &screens, const QString &name, const QString &caption, Variant variant)
+    : ui::Form(name, caption, 11880, 7935, ui::FrameStyle::Sizable)
+    , m_screens(screens)
+    , m_variant(variant)
+{
+    buildControls();
+    connectHandlers();
+    setKeyboardOrder();
+    vorigevraag = std::int16_t(firstShown.hour % 12 * Woorden + firstShown.minute / stap);
+}
+
+template <int Woorden>
+Tweestappen<Woorden>::~Tweestappen() = default;
+
+template <int Woorden>
+void Tweestappen<Woorden>::buildControls()
+{
+    // The first-step answers in two columns, as the minute hand goes: the first half hour
+    // on the left, the second on the right.
+    constexpr int rows = Woorden / 2;
+    for (int Index = 1; Index <= Woorden; ++Index) {
+        const int column = (Index - 1) / rows, row = (Index - 1) % rows;
+        auto *button = new ui::Button(this, QStringLiteral("cmdminuut_%1").arg(Index), 7800 + column * 2040,
+                                      1560 + row * 600, 1935, 495);
+        button->setCaption(minuteWords(minuutVan(Index), m_variant));
+        button->setBackColor(wordYellow);
+        button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, false);
+        button->setVisible(false);
+        cmdminuut[Index] = button;
+    }
+    // The second step: one whole phrase per hour, in the place of the first part's answer column.
+    for (int Index = 1; Index <= 12; ++Index) {
+        auto *button = new ui::Button(this, QStringLiteral("cmduur_%1").arg(Index), 8400, 1560 + (Index - 1) * 480,
+                                      2775, 375);
+        button->setBackColor(answerPink);
+        button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
+        button->setVisible(false);
+        cmduur[Index] = button;
+    }
+
+    cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6240, 6960, 1335, 855);
+    cmdstart->setBackColor(ui::rgb(192, 0, 192));
+    cmdstart->setPicture(assets::Picture::Shuttle);
+    cmdstart->setAccessibleName(QStringLiteral("Start"));
+
+    cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
+    cmdeinde->setBackColor(ui::rgb(128, 0, 0));
+    cmdeinde->setPicture(assets::Picture::Stop);
+    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
+
+    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
+    m_klok = std::make_unique<Wijzerklok>(this, 7695, 7935, firstShown);
+    lblles2 = Oordeel::makeZin(this, 7740, 1080, 4080, 1215);
+    lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
+    lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the digits
+    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
+    shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
+    lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
+    m_oordeel = std::make_unique<Oordeel>(lblles, lblles2, lblles3, shapedigitaal, m_variant);
+
+    Wijzerklok &k = *m_klok;
+    ui::ZOrder order;
+    order << cmdminuut << cmduur << cmdstart << cmdeinde << Image3 << k.Shape2 << k.lijnminuut << lblles2 << lblles3
+          << Image2 << k.lijnuur << k.Image1 << k.Shape1 << shapedigitaal << lblles;
+    order.apply();
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::connectHandlers()
+{
+    QObject::connect(cmdstart, &ui::Button::clicked, this, [this] { cmdstart_Click(); });
+    cmdminuut.connectClicks(this, [this](int Index) { cmdminuut_Click(Index); });
+    cmduur.connectClicks(this, [this](int Index) { cmduur_Click(Index); });
+    QObject::connect(cmdeinde, &ui::Button::clicked, this, [this] { cmdeinde_Click(); });
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::setKeyboardOrder()
+{
+    // The answers in the order the pupil meets them, then Start and End. A button that goes
+    // hands the focus on along this order, so a pupil at the keys lands on the minute words
+    // after Start, on the hours after the first step and on Start again after the verdict.
+    QList<QWidget *> chain;
+    for (auto *button : cmdminuut)
+        chain << button;
+    for (auto *button : cmduur)
+        chain << button;
+    chain << cmdstart << cmdeinde;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+    cmdstart->setFocus();
+}
+
+// ---- Events
+
+template <int Woorden>
+void Tweestappen<Woorden>::Form_Load()
+{
+    centre();
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::frameClose()
+{
+    if (!cmdeinde->isHidden())
+        cmdeinde_Click();
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::cmdstart_Click()
+{
+    cmdeinde->setVisible(false);
+    kiesvraag();
+    wisles();
+    m_oordeel->vraag(lines({QString(), QStringLiteral(" de rode minuutwijzer: "), QStringLiteral(" het is ... ")}));
+    for (auto *button : cmdminuut)
+        button->setVisible(true);
+    cmdstart->setVisible(false);
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::cmdminuut_Click(int Index)
+{
+    antwoordminuut = std::int16_t(minuutVan(Index));
+    for (auto *button : cmdminuut)
+        button->setVisible(false);
+    if (antwoordminuut != gekozenminuut) {
+        // Judged at once, as the mixed exercise judges a wrong kind of time.
+        m_oordeel->fout(gevraagd());
+        offerNextQuestion();
+        return;
+    }
+    m_oordeel->vraag(lines({QString(), QStringLiteral(" de blauwe uurwijzer: "),
+                            QStringLiteral(" het is ") + phraseWithoutHour(antwoordminuut, m_variant) + u' '}));
+    for (int N = 1; N <= 12; ++N) {
+        cmduur[N]->setCaption(phrase(timeNamed(antwoordminuut, N), m_variant));
+        cmduur[N]->setBackColor(answerOffered);
+        cmduur[N]->setVisible(true);
+    }
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::cmduur_Click(int Index)
+{
+    for (auto *button : cmduur)
+        button->setVisible(false);
+    if (Index == namedHour(gevraagd()))
+        m_oordeel->goed(gevraagd());
+    else
+        m_oordeel->fout(gevraagd());
+    offerNextQuestion();
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::cmdeinde_Click()
+{
+    wisles();
+    m_screens.navigation().returnToMenu(*this);
+}
+
+// ---- Operations
+
+template <int Woorden>
+Time Tweestappen<Woorden>::tijdVan(int vraag)
+{
+    const int hour = vraag / Woorden;
+    return {hour == 0 ? 12 : hour, vraag % Woorden * stap};
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::kiesvraag()
+{
+    // Any of the other times, each as likely: never the time the clock shows now.
+    ui::Random &random = m_screens.random();
+    random.randomize();
+    vorigevraag = std::int16_t((vorigevraag + ui::drawWhole(random.rnd(), vragen - 1)) % vragen);
+    const Time time = tijdVan(vorigevraag);
+    gekozenuur = std::int16_t(time.hour);
+    gekozenminuut = std::int16_t(time.minute);
+    m_klok->zet(time);
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::wisles()
+{
+    m_oordeel->wis();
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::offerNextQuestion()
+{
+    cmdstart->setVisible(true);
+    cmdeinde->setVisible(true);
+}
+
+template class Tweestappen<4>;
+template class Tweestappen<12>;
+
+} // namespace verder
