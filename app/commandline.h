@@ -9,8 +9,13 @@
 
 namespace app {
 
+// The school words of the second part: "kwart over 3" in the Netherlands, "kwart na 3" in Flanders.
+enum class Variant { Netherlands, Flanders };
+
 struct Options {
     bool voorlezen = false;  // read the screens aloud in Dutch
+    bool verder = false;     // the second part: quarter hours and five-minute times
+    Variant variant = Variant::Netherlands;  // the second part's words
 };
 
 struct CommandLine {
@@ -20,6 +25,13 @@ struct CommandLine {
     QString err;                 // and this on stderr
 };
 
-CommandLine parseCommandLine(const QStringList &arguments);
+// `desktop` is the variant the locale asks for; --vlaams and --nederlands override it.
+CommandLine parseCommandLine(const QStringList &arguments, Variant desktop = Variant::Netherlands);
+
+// The locale as Qt reads it: the first non-empty of LC_ALL, LC_MESSAGES and LANG. Belgian
+// Dutch, with any codeset or modifier, is Flemish; everything else is the Netherlands'.
+Variant variantOfLocale(const QString &lcAll, const QString &lcMessages, const QString &lang);
+// The same, from this process's environment.
+Variant desktopVariant();
 
 } // namespace app
