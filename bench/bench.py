@@ -230,10 +230,18 @@ def section_startup(b, runs):
 ACTIVITIES = ((S.COMMAND2, S.UUR, S.START), (S.COMMAND3, S.UURHALF, S.START),
               (S.COMMAND4, S.UURENHALF, S.START_UURENHALF), (S.COMMAND1, S.LEERUUR, S.START))
 
+# The second part's menu and activities: its buttons stand where the exercise menu's do.
+VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_LESSON = "Leer de minuutwijzer"
+VERDER_ACTIVITIES = ((S.COMMAND2, "kwartier", S.START_UURENHALF), (S.COMMAND3, "vijf minuten", S.START_UURENHALF),
+                     (S.COMMAND1, VERDER_LESSON, S.START))
+VERDER_FIRST_STEP = S.centre_of(7800, 1560, 1935, 495)   # "uur", the first of the minute words
+VERDER_SECOND_STEP = S.centre_of(8400, 1560, 2775, 375)  # the first of the whole phrases
+
 
 def section_walk(b):
-    """Idle CPU on each screen, then memory after a walk through every screen; then idle CPU
-    with --verder, on its entry screen and on the menu behind it."""
+    """Idle CPU on each screen, then memory after a walk through every screen; then the same
+    idle CPU with --verder, on its entry screen, its menu and its activities."""
     idle = []
     with Desktop(b.klok) as d:
         proc, _ = launch(d, b.klok)
@@ -285,7 +293,28 @@ def section_walk(b):
             def fronts():
                 return [w for w in d.windows() if w.title != S.BACKDROP]
             d.wait(fronts, 10, "the screen behind the entry screen of --verder")
-            measure_idle(f"--verder: menu '{fronts()[0].title.strip()}'")
+            menu = fronts()[0]
+            measure_idle(f"--verder: menu '{menu.title.strip()}'")
+            if menu.title != VERDER_MENU:
+                print(f"  --verder opened {menu.title!r}, not the second part's menu: its activities not measured",
+                      flush=True)
+            for button, title, start in VERDER_ACTIVITIES if menu.title == VERDER_MENU else ():
+                d.click(*menu.at(*button))
+                w = d.window(title)
+                d.gone(VERDER_MENU)
+                measure_idle(f"--verder: {title}, opened")
+                d.click(*w.at(*start))
+                time.sleep(0.3)
+                if title != VERDER_LESSON:
+                    # "uur" is wrong unless on the hour, and then judged at once; else the hour ends it.
+                    d.click(*w.at(*VERDER_FIRST_STEP))
+                    time.sleep(0.3)
+                    if not d.shot().near(*w.at(*S.END), (128, 0, 0), 60):
+                        d.click(*w.at(*VERDER_SECOND_STEP))
+                measure_idle(f"--verder: {title}, {'one step' if title == VERDER_LESSON else 'answered'}")
+                d.click(*w.at(*S.END))
+                menu = d.window(VERDER_MENU)
+                d.gone(title)
             d.expect_alive()
         finally:
             end(proc)
