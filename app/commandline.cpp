@@ -5,22 +5,37 @@
 
 namespace app {
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
 {
     const QString program = QStringLiteral("klokkijken");
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Klokkijken: leer de klok lezen op de hele en de halve uren.\n"
-                       "A learning game for six-year-olds: reading an analogue clock at the full and half hours."));
+                       "A learning game for six-year-olds: reading an analogue clock at the full and half hours.\n"
+                       "With --verder, the second year: quarter hours and five-minute times, in the words of\n"
+                       "the Netherlands (\"kwart over 3\") or of Flanders (\"kwart na 3\"); the locale chooses\n"
+                       "(the first set of LC_ALL, LC_MESSAGES, LANG: nl_BE is Flemish) unless told otherwise."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption voorlezen(QStringLiteral("voorlezen"),
                                        QStringLiteral("Voorlezen: read questions, answer buttons and verdicts aloud "
                                                       "in Dutch (through speech-dispatcher)."));
+    const QCommandLineOption verder(QStringLiteral("verder"),
+                                    QStringLiteral("Klokkijken verder: the second part, quarter hours and five-minute "
+                                                   "times (tweede leerjaar)."));
+    const QCommandLineOption vlaams(QStringLiteral("vlaams"),
+                                    QStringLiteral("With --verder: the Flemish words (\"kwart na 3\"), whatever the "
+                                                   "locale."));
+    const QCommandLineOption nederlands(QStringLiteral("nederlands"),
+                                        QStringLiteral("With --verder: the words of the Netherlands (\"kwart over 3\"), "
+                                                       "whatever the locale."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(voorlezen);
+    parser.addOption(verder);
+    parser.addOption(vlaams);
+    parser.addOption(nederlands);
 
     const QStringList qtOptions{QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("session")};
 
@@ -78,8 +93,35 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
-    result.run = Options{.voorlezen = parser.isSet(voorlezen)};
+    if (parser.isSet(vlaams) && parser.isSet(nederlands))
+        return refuse(QStringLiteral("--vlaams and --nederlands exclude each other"));
+    for (const QCommandLineOption *words : {&vlaams, &nederlands}) {
+        if (parser.isSet(*words) && !parser.isSet(verder))
+            return refuse(QStringLiteral("--%1 goes only with --verder").arg(words->names().constFirst()));
+    }
+
+    const Variant variant = parser.isSet(vlaams) ? Variant::Flanders
+                            : parser.isSet(nederlands) ? Variant::Netherlands
+                                                       : desktop;
+    result.run = Options{.voorlezen = parser.isSet(voorlezen), .verder = parser.isSet(verder), .variant = variant};
     return result;
+}
+
+Variant variantOfLocale(const QString &lcAll, const QString &lcMessages, const QString &lang)
+{
+    const QString &locale = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
+    // A locale name is language_TERRITORY, then perhaps .codeset and @modifier.
+    const QLatin1String belgianDutch("nl_BE");
+    const bool flemish = locale.startsWith(belgianDutch)
+                         && (locale.size() == belgianDutch.size() || locale.at(belgianDutch.size()) == u'.'
+                             || locale.at(belgianDutch.size()) == u'@');
+    return flemish ? Variant::Flanders : Variant::Netherlands;
+}
+
+Variant desktopVariant()
+{
+    return variantOfLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                           qEnvironmentVariable("LANG"));
 }
 
 } // namespace app

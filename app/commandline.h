@@ -3,14 +3,21 @@
 // The command line, read before anything needs a display: --help and --version answer
 // and end; anything not understood ends with one line on stderr and status 2.
 
+#include "verder/tijdwoorden.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace app {
 
+// The school words of the second part: "kwart over 3" in the Netherlands, "kwart na 3" in Flanders.
+using Variant = verder::Variant;
+
 struct Options {
     bool voorlezen = false;  // read the screens aloud in Dutch
+    bool verder = false;     // the second part: quarter hours and five-minute times
+    Variant variant = Variant::Netherlands;  // the second part's words
 };
 
 // Qt's own options that choose where the program shows, handed on to Qt as they came; the
@@ -28,6 +35,13 @@ struct CommandLine {
     QtOptions qt;                // with run: where to show
 };
 
-CommandLine parseCommandLine(const QStringList &arguments);
+// `desktop` is the variant the locale asks for; --vlaams and --nederlands override it.
+CommandLine parseCommandLine(const QStringList &arguments, Variant desktop = Variant::Netherlands);
+
+// The locale as Qt reads it: the first non-empty of LC_ALL, LC_MESSAGES and LANG. Belgian
+// Dutch, with any codeset or modifier, is Flemish; everything else is the Netherlands'.
+Variant variantOfLocale(const QString &lcAll, const QString &lcMessages, const QString &lang);
+// The same, from this process's environment.
+Variant desktopVariant();
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const app::CommandLine commandLine = app::parseCommandLine(arguments);
+    const app::CommandLine commandLine = app::parseCommandLine(arguments, app::desktopVariant());
     if (!commandLine.run) {
         std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
         std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
@@ -71,15 +72,18 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     windowSystem.release();
-    // The window class (X11) and app id (Wayland) that tie the windows to the menu entry.
+    // The window class (X11) and app id (Wayland) that tie the windows to the menu entry; the
+    // class is both entries' StartupWMClass, the app id names the entry of the part that runs.
     QApplication::setApplicationName(QStringLiteral("klokkijken"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.brimvola.klokkijken"));
+    QApplication::setDesktopFileName(commandLine.run->verder ? QStringLiteral("org.example.brimvola.klokkijken.verder")
+                                                             : QStringLiteral("org.example.brimvola.klokkijken"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
     assets::registerFonts();
     QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    app::App klok(endAtOnce);
+    const app::Options &options = *commandLine.run;
+    app::App klok(endAtOnce, options.verder ? std::optional(options.variant) : std::nullopt);
     klok.start();
     std::unique_ptr<voice::Voorlezen> voorlezen;
     if (commandLine.run->voorlezen)

@@ -44,6 +44,7 @@ FAREWELL_CLICK_ALLOWANCE = 0.150
 RATIO_GOAL = 1.3
 MEMORY_RATIO_GOAL = 1.1
 MEMORY_OVER_BASE = 512  # KiB the game may hold at start-up beyond BASE
+VERDER_GOAL = 1.1  # --verder's start-up against the default start's
 SETTLE = 1.0       # after a screen appears, before it counts as idle
 IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
@@ -215,18 +216,18 @@ def spread(values):
 
 def section_startup(b, runs):
     """Exec to the first visible window, to the first and to both windows drawn, and memory 3 s
-    later; the game and the floor interleaved."""
-    programs = (("klokkijken", b.klok), ("floor", b.floor))
-    times = {name: [] for name, _ in programs}
-    painted = {name: [] for name, _ in programs}
-    both = {name: [] for name, _ in programs}
-    mem = {name: [] for name, _ in programs}
+    later; the game, the game with --verder and the floor interleaved."""
+    programs = (("klokkijken", b.klok, []), ("klokkijken --verder", b.klok, ["--verder"]), ("floor", b.floor, []))
+    times = {name: [] for name, *_ in programs}
+    painted = {name: [] for name, *_ in programs}
+    both = {name: [] for name, *_ in programs}
+    mem = {name: [] for name, *_ in programs}
     with Desktop(b.klok) as d:
         watch = MapWatch(b.mapwatch, d.env)
         try:
             for run in range(runs + 1):  # the first round only warms the caches
-                for name, binary in programs:
-                    proc, t0 = launch(d, binary)
+                for name, binary, args in programs:
+                    proc, t0 = launch(d, binary, args)
                     try:
                         first = watch.wait(proc.pid)
                         drawn = watch.wait(proc.pid, "paint", timeout=10)
@@ -248,7 +249,7 @@ def section_startup(b, runs):
             watch.stop()
     return {name: dict(ms=spread(times[name]), painted_ms=spread(painted[name]), both_painted_ms=spread(both[name]),
                        VmHWM_kB=spread([m["VmHWM"] for m in mem[name]]),
-                       VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, _ in programs}
+                       VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, *_ in programs}
 
 
 def section_memory(b, runs):
@@ -286,9 +287,18 @@ def section_memory(b, runs):
 ACTIVITIES = ((S.COMMAND2, S.UUR, S.START), (S.COMMAND3, S.UURHALF, S.START),
               (S.COMMAND4, S.UURENHALF, S.START_UURENHALF), (S.COMMAND1, S.LEERUUR, S.START))
 
+# The second part's menu and activities: its buttons stand where the exercise menu's do.
+VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_LESSON = "Leer de minuutwijzer"
+VERDER_ACTIVITIES = ((S.COMMAND2, "kwartier", S.START_UURENHALF), (S.COMMAND3, "vijf minuten", S.START_UURENHALF),
+                     (S.COMMAND1, VERDER_LESSON, S.START))
+VERDER_FIRST_STEP = S.centre_of(7800, 1560, 1935, 495)   # "uur", the first of the minute words
+VERDER_SECOND_STEP = S.centre_of(8400, 1560, 2775, 375)  # the first of the whole phrases
+
 
 def section_walk(b):
-    """Idle CPU on each screen, then memory after a walk through every screen."""
+    """Idle CPU on each screen, then memory after a walk through every screen; then the same
+    idle CPU with --verder, on its entry screen, its menu and its activities."""
     idle = []
     with Desktop(b.klok) as d:
         proc, _ = launch(d, b.klok)
@@ -326,6 +336,42 @@ def section_walk(b):
                 d.gone(title)
             time.sleep(SETTLE)
             after = memory(proc.pid)
+            d.expect_alive()
+        finally:
+            end(proc)
+
+        proc, _ = launch(d, b.klok, ["--verder"])
+        try:
+            d.window(size=S.ENTRY_SIZE)
+            measure_idle("--verder: entry screen")
+            d.key("Return")
+            d.gone(size=S.ENTRY_SIZE)
+
+            def fronts():
+                return [w for w in d.windows() if w.title != S.BACKDROP]
+            d.wait(fronts, 10, "the screen behind the entry screen of --verder")
+            menu = fronts()[0]
+            measure_idle(f"--verder: menu '{menu.title.strip()}'")
+            if menu.title != VERDER_MENU:
+                print(f"  --verder opened {menu.title!r}, not the second part's menu: its activities not measured",
+                      flush=True)
+            for button, title, start in VERDER_ACTIVITIES if menu.title == VERDER_MENU else ():
+                d.click(*menu.at(*button))
+                w = d.window(title)
+                d.gone(VERDER_MENU)
+                measure_idle(f"--verder: {title}, opened")
+                d.click(*w.at(*start))
+                time.sleep(0.3)
+                if title != VERDER_LESSON:
+                    # "uur" is wrong unless on the hour, and then judged at once; else the hour ends it.
+                    d.click(*w.at(*VERDER_FIRST_STEP))
+                    time.sleep(0.3)
+                    if not d.shot().near(*w.at(*S.END), (128, 0, 0), 60):
+                        d.click(*w.at(*VERDER_SECOND_STEP))
+                measure_idle(f"--verder: {title}, {'one step' if title == VERDER_LESSON else 'answered'}")
+                d.click(*w.at(*S.END))
+                menu = d.window(VERDER_MENU)
+                d.gone(title)
             d.expect_alive()
         finally:
             end(proc)
@@ -567,6 +613,29 @@ def table(results, build):
             rows.append((what, mib(k[key]["median"]), mib(f[key]["median"]), f"{ratio:.2f}",
                          f"≤ {RATIO_GOAL}× floor" if goal else "—", met(ratio <= RATIO_GOAL) if goal else "—",
                          "bench/run.sh startup"))
+        v = st.get("klokkijken --verder")
+        if v:
+            # Here the second column is the default start, from the same interleaved runs.
+            ratio = v["ms"]["median"] / k["ms"]["median"]
+            rows.append((f"--verder (the floor column: the default start): exec to first visible window, median "
+                         f"(min–max) of {n}, interleaved",
+                         f"{v['ms']['median']:.0f} ms ({v['ms']['min']:.0f}–{v['ms']['max']:.0f})",
+                         f"{k['ms']['median']:.0f} ms ({k['ms']['min']:.0f}–{k['ms']['max']:.0f})",
+                         f"{ratio:.2f}", f"≤ {VERDER_GOAL}× default", met(ratio <= VERDER_GOAL),
+                         "bench/run.sh startup"))
+            vb, kb = v["both_painted_ms"], k["both_painted_ms"]
+            rows.append(("--verder (the floor column: the default start): exec to both windows drawn, same runs",
+                         f"{vb['median']:.0f} ms ({vb['min']:.0f}–{vb['max']:.0f})",
+                         f"{kb['median']:.0f} ms ({kb['min']:.0f}–{kb['max']:.0f})",
+                         f"{vb['median'] / kb['median']:.2f}", "—", "—", "bench/run.sh startup"))
+            for key, what, goal in (("VmHWM_kB", "peak memory (VmHWM) 3 s after the first window", True),
+                                    ("VmRSS_kB", "resident memory (VmRSS) 3 s after the first window", False)):
+                to_floor = v[key]["median"] / f[key]["median"]
+                rows.append((f"--verder (the floor column: the default start): {what}, median",
+                             mib(v[key]["median"]), mib(k[key]["median"]),
+                             f"{v[key]['median'] / k[key]['median']:.2f}",
+                             f"≤ {RATIO_GOAL}× floor (here {to_floor:.2f}×)" if goal else "—",
+                             met(to_floor <= RATIO_GOAL) if goal else "—", "bench/run.sh startup"))
     floor_mem = s["startup"]["floor"] if "startup" in s else None
 
     if "memory" in s:

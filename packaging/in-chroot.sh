@@ -49,6 +49,10 @@ klokkijken --help | grep -q -- --version || fail "--help"
 klokkijken --bogus 2>/tmp/err; st=$?
 [ $st -eq 2 ] && [ "$(wc -l </tmp/err)" -eq 1 ] || fail "--bogus: status $st, stderr: $(cat /tmp/err)"
 ok "--help answers; an unknown option gets status 2 and one line: $(cat /tmp/err)"
+verder=/usr/share/applications/org.example.brimvola.klokkijken.verder.desktop
+grep -qx "$verder" /tmp/files || fail "the package carries no $verder"
+klokkijken --verder --help | grep -q -- --vlaams || fail "--verder --help"
+ok "the second menu entry is in the package; --verder --help answers"
 
 # The display is the test's, not the package's: installed after the package's own check.
 quietly apt-get install -y --no-install-recommends xvfb xdotool x11-utils || fail "installing xvfb"

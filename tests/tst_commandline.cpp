@@ -34,6 +34,10 @@ private slots:
     void answers();
     void qtOptions_data();
     void qtOptions();
+    void starts_data();
+    void starts();
+    void variantOfLocale_data();
+    void variantOfLocale();
 };
 
 void tst_commandline::answers_data()
@@ -97,6 +101,28 @@ void tst_commandline::answers_data()
     QTest::newRow("a stray argument after a Qt option's value")
         << QStringList{p, "-display", ":1", "les.txt"} << false << 2 << nothing()
         << containing("unexpected argument 'les.txt'") << false;
+    QTest::newRow("--help names --verder") << QStringList{p, "--help"} << false << 0 << containing("--verder") << nothing() << false;
+    QTest::newRow("--help names --vlaams") << QStringList{p, "--help"} << false << 0 << containing("--vlaams") << nothing() << false;
+    QTest::newRow("--help names --nederlands") << QStringList{p, "--help"} << false << 0 << containing("--nederlands") << nothing()
+                                               << false;
+    QTest::newRow("--help says the locale chooses") << QStringList{p, "--help"} << false << 0 << containing("nl_BE is Flemish")
+                                                    << nothing() << false;
+    QTest::newRow("--verder --help") << QStringList{p, "--verder", "--help"} << false << 0 << containing("Usage: klokkijken") << nothing()
+                                     << false;
+    QTest::newRow("--vlaams alone") << QStringList{p, "--vlaams"} << false << 2 << nothing()
+                                    << containing("klokkijken: --vlaams goes only with --verder") << false;
+    QTest::newRow("--nederlands alone") << QStringList{p, "--nederlands"} << false << 2 << nothing()
+                                        << containing("klokkijken: --nederlands goes only with --verder") << false;
+    QTest::newRow("--vlaams with only the voice") << QStringList{p, "--voorlezen", "--vlaams"} << false << 2 << nothing()
+                                                  << containing("--vlaams goes only with --verder") << false;
+    QTest::newRow("both words") << QStringList{p, "--verder", "--vlaams", "--nederlands"} << false << 2 << nothing()
+                                << containing("klokkijken: --vlaams and --nederlands exclude each other") << false;
+    QTest::newRow("both words without --verder") << QStringList{p, "--nederlands", "--vlaams"} << false << 2 << nothing()
+                                                 << containing("exclude each other") << false;
+    QTest::newRow("--verder takes no value") << QStringList{p, "--verder=2"} << false << 2 << nothing()
+                                             << containing("klokkijken: Unexpected value after '--verder'.") << false;
+    QTest::newRow("--verder with a stray argument") << QStringList{p, "--verder", "kwartier"} << false << 2 << nothing()
+                                                    << containing("unexpected argument 'kwartier'") << false;
 }
 
 void tst_commandline::answers()
@@ -160,6 +186,87 @@ void tst_commandline::qtOptions()
     QCOMPARE(c.run->voorlezen, voorlezen);
     QCOMPARE(c.qt.platform, platform);
     QCOMPARE(c.qt.display, display);
+}
+
+using app::Variant;
+
+void tst_commandline::starts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Variant>("desktop");  // what the locale asks for
+    QTest::addColumn<bool>("verder");
+    QTest::addColumn<bool>("voorlezen");
+    QTest::addColumn<Variant>("variant");
+
+    const QString p = QStringLiteral("klokkijken");
+    const auto nl = Variant::Netherlands, be = Variant::Flanders;
+    QTest::newRow("first part") << QStringList{p} << nl << false << false << nl;
+    QTest::newRow("first part, Flemish desktop") << QStringList{p} << be << false << false << be;
+    QTest::newRow("--verder") << QStringList{p, "--verder"} << nl << true << false << nl;
+    QTest::newRow("--verder, Flemish desktop") << QStringList{p, "--verder"} << be << true << false << be;
+    QTest::newRow("--verder --vlaams") << QStringList{p, "--verder", "--vlaams"} << nl << true << false << be;
+    QTest::newRow("--vlaams --verder") << QStringList{p, "--vlaams", "--verder"} << nl << true << false << be;
+    QTest::newRow("--verder --nederlands, Flemish desktop") << QStringList{p, "--verder", "--nederlands"} << be << true
+                                                           << false << nl;
+    QTest::newRow("--verder --vlaams, Flemish desktop") << QStringList{p, "--verder", "--vlaams"} << be << true << false
+                                                       << be;
+    QTest::newRow("--verder --voorlezen") << QStringList{p, "--verder", "--voorlezen"} << nl << true << true << nl;
+    QTest::newRow("--voorlezen --verder --vlaams") << QStringList{p, "--voorlezen", "--verder", "--vlaams"} << nl
+                                                   << true << true << be;
+    QTest::newRow("--verder twice") << QStringList{p, "--verder", "--verder"} << nl << true << false << nl;
+}
+
+void tst_commandline::starts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Variant, desktop);
+    QFETCH(bool, verder);
+    QFETCH(bool, voorlezen);
+    QFETCH(Variant, variant);
+
+    const app::CommandLine c = app::parseCommandLine(arguments, desktop);
+    QVERIFY2(c.run.has_value(), qPrintable(c.err));
+    QCOMPARE(c.run->verder, verder);
+    QCOMPARE(c.run->voorlezen, voorlezen);
+    QCOMPARE(c.run->variant, variant);
+    QVERIFY(c.out.isEmpty() && c.err.isEmpty());
+}
+
+void tst_commandline::variantOfLocale_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<Variant>("variant");
+
+    const auto nl = Variant::Netherlands, be = Variant::Flanders;
+    QTest::newRow("nothing set") << "" << "" << "" << nl;
+    QTest::newRow("LANG nl_BE.UTF-8") << "" << "" << "nl_BE.UTF-8" << be;
+    QTest::newRow("LANG nl_BE") << "" << "" << "nl_BE" << be;
+    QTest::newRow("LANG nl_BE.utf8") << "" << "" << "nl_BE.utf8" << be;
+    QTest::newRow("LANG nl_BE@euro") << "" << "" << "nl_BE@euro" << be;
+    QTest::newRow("LANG nl_BE.ISO-8859-15@euro") << "" << "" << "nl_BE.ISO-8859-15@euro" << be;
+    QTest::newRow("LANG nl_NL.UTF-8") << "" << "" << "nl_NL.UTF-8" << nl;
+    QTest::newRow("LANG nl") << "" << "" << "nl" << nl;
+    QTest::newRow("LANG fr_BE.UTF-8, Belgian but French") << "" << "" << "fr_BE.UTF-8" << nl;
+    QTest::newRow("LANG en_GB.UTF-8") << "" << "" << "en_GB.UTF-8" << nl;
+    QTest::newRow("LANG C.UTF-8") << "" << "" << "C.UTF-8" << nl;
+    QTest::newRow("LANG nl_BEL, not a territory code") << "" << "" << "nl_BEL" << nl;
+    QTest::newRow("LANG nl-BE, not a locale name") << "" << "" << "nl-BE" << nl;
+    QTest::newRow("LC_MESSAGES Flemish over LANG") << "" << "nl_BE.UTF-8" << "nl_NL.UTF-8" << be;
+    QTest::newRow("LC_MESSAGES Dutch over LANG") << "" << "nl_NL.UTF-8" << "nl_BE.UTF-8" << nl;
+    QTest::newRow("LC_ALL Flemish over both") << "nl_BE.UTF-8" << "nl_NL.UTF-8" << "en_US.UTF-8" << be;
+    QTest::newRow("LC_ALL C over a Flemish LANG") << "C" << "" << "nl_BE.UTF-8" << nl;
+    QTest::newRow("LC_ALL Flemish, nothing else") << "nl_BE" << "" << "" << be;
+}
+
+void tst_commandline::variantOfLocale()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(Variant, variant);
+    QCOMPARE(app::variantOfLocale(lcAll, lcMessages, lang), variant);
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -108,6 +108,64 @@ private slots:
         QCOMPARE(registry->screens.mainWindow().isEnabled(), QTest::currentDataTag() == QByteArray("menu STOP"));
     }
 
+    // A part with a menu of its own: every way to and from the exercise menu leads to that
+    // menu instead, in the same order, and the exercise menu is never made.
+    void anotherPartsMenu_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("expected");
+        using Steps = QStringList;
+        QTest::newRow("entry button") << "entry button"
+                                      << Steps{"hide frmmecenaat1", "load other menu", "show other menu",
+                                               "activate other menu", "disable MDIForm2"};
+        QTest::newRow("menu item Basis") << "Basis"
+                                         << Steps{"hide frmmecenaat1", "load other menu", "show other menu",
+                                                  "activate other menu", "disable MDIForm2"};
+        QTest::newRow("menu to activity") << "activity"
+                                          << Steps{"load frmuur", "show frmuur", "activate frmuur", "hide other menu"};
+        QTest::newRow("activity back") << "back" << Steps{"show other menu", "activate other menu", "hide frmuur"};
+        QTest::newRow("menu STOP") << "STOP"
+                                   << Steps{"load frminfo", "show frminfo", "activate frminfo", "hide other menu",
+                                            "enable MDIForm2"};
+        QTest::newRow("Basis beside the about screen") << "Basis after STOP"
+                                                       << Steps{"show other menu", "activate other menu",
+                                                                "disable MDIForm2"};
+    }
+    void anotherPartsMenu()
+    {
+        QFETCH(QString, way);
+        QFETCH(QStringList, expected);
+        // The stand-in menu takes the slot of a screen this walk does not visit.
+        const ScreenId other = ScreenId::frmuurenhalf;
+        registry->screens.registerScreen(other, [this](shell::Screens &) {
+            return std::make_unique<LoggingForm>(QStringLiteral("other menu"), log);
+        });
+        nav().setMenu(other);
+        auto &main = registry->screens.mainWindow();
+        main.show();
+        main.MDIForm_Load();
+        if (way != "entry button" && way != "Basis")
+            nav().openMenuFromEntry();
+        if (way == "back")
+            nav().openActivity(ScreenId::frmuur);
+        if (way == "Basis after STOP")
+            nav().openAbout();
+        log.clear();
+
+        if (way == "entry button")
+            nav().openMenuFromEntry();
+        else if (way == "Basis" || way == "Basis after STOP")
+            main.aftrek2->trigger();
+        else if (way == "activity")
+            nav().openActivity(ScreenId::frmuur);
+        else if (way == "back")
+            nav().returnToMenu(screen(ScreenId::frmuur));
+        else if (way == "STOP")
+            nav().openAbout();
+        QCOMPARE(log.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
+        QCOMPARE(created[int(ScreenId::frmbasis)], 0);
+    }
+
     void screensLoadOnceAndActivateEachVisitKeepingState()
     {
         registry->screens.mainWindow().MDIForm_Load();

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop import Desktop, Failure, check  # noqa: E402
 
 APP_ID = "org.example.brimvola.klokkijken"
+VERDER_ID = APP_ID + ".verder"  # the second part's menu entry
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
@@ -35,6 +36,7 @@ class Staging:
         self.binary = os.path.join(prefix, args.gamesdir, "klokkijken")
         self.data = os.path.join(prefix, args.datadir)
         self.desktop = os.path.join(self.data, "applications", APP_ID + ".desktop")
+        self.verder = os.path.join(self.data, "applications", VERDER_ID + ".desktop")
         self.metainfo = os.path.join(self.data, "metainfo", APP_ID + ".metainfo.xml")
         self.man = os.path.join(prefix, args.mandir, "man6", "klokkijken.6")
         # The voice engine, loaded only with --voorlezen, in the program's own library folder.
@@ -71,7 +73,7 @@ def desktop_entry(path):
 
 def layout(s):
     """Exactly the expected files, the program executable."""
-    expected = {s.binary, s.voice, s.desktop, s.metainfo, s.man, s.svg, *s.icons.values()}
+    expected = {s.binary, s.voice, s.desktop, s.verder, s.metainfo, s.man, s.svg, *s.icons.values()}
     found = s.installed()
     check(not expected - found, f"not installed: {sorted(expected - found)}")
     check(not found - expected, f"installed but not expected: {sorted(found - expected)}")
@@ -80,11 +82,12 @@ def layout(s):
 
 def validators(s):
     """desktop-file-validate and appstreamcli: no error and no warning (hints are only shown)."""
-    res = subprocess.run(["desktop-file-validate", s.desktop], capture_output=True, text=True)
-    out = res.stdout + res.stderr
-    check(res.returncode == 0 and not re.search(r"\b(error|warning):", out), f"desktop-file-validate:\n{out}")
-    if out.strip():
-        print(out.strip())
+    for entry in (s.desktop, s.verder):
+        res = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        out = res.stdout + res.stderr
+        check(res.returncode == 0 and not re.search(r"\b(error|warning):", out), f"desktop-file-validate:\n{out}")
+        if out.strip():
+            print(out.strip())
     res = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain", s.metainfo], capture_output=True,
                          text=True)
     out = res.stdout + res.stderr
@@ -104,10 +107,25 @@ def entry_and_metainfo_agree(s):
     voice = desktop_entry(s.desktop)["Desktop Action voorlezen"]
     check(voice["Exec"] == "klokkijken --voorlezen", f"the reading-aloud action runs {voice['Exec']}")
 
+    # The second part's entry: the same program, icon, categories and window class, started with
+    # --verder, and its own reading-aloud action.
+    v = desktop_entry(s.verder)["Desktop Entry"]
+    check(v["Name"] == "Klokkijken verder", f"the second entry is named {v['Name']}")
+    check(v["Exec"] == "klokkijken --verder", f"the second entry runs {v['Exec']}")
+    for key in ("Icon", "Categories", "StartupWMClass", "Type", "Terminal"):
+        check(v.get(key) == d.get(key), f"the second entry's {key}={v.get(key)} is not the first's {d.get(key)}")
+    for key in ("Comment", "Comment[nl]"):
+        check(d.get(key) and v.get(key) and v[key] != d[key], f"the second entry's {key} is missing or the first's")
+    check(v.get("Actions") == d.get("Actions") == "voorlezen;", f"Actions={v.get('Actions')} against {d.get('Actions')}")
+    voice = desktop_entry(s.verder)["Desktop Action voorlezen"]
+    check(voice["Exec"] == "klokkijken --verder --voorlezen", f"the second reading-aloud action runs {voice['Exec']}")
+
     m = ET.parse(s.metainfo).getroot()
     check(m.get("type") == "desktop-application", "metainfo is not a desktop-application")
     check(m.findtext("id") == APP_ID, f"metainfo id {m.findtext('id')}")
-    check(m.findtext("launchable") == os.path.basename(s.desktop), f"launchable {m.findtext('launchable')}")
+    launchables = [(e.get("type"), e.text) for e in m.findall("launchable")]
+    check(launchables == [("desktop-id", os.path.basename(s.desktop)), ("desktop-id", os.path.basename(s.verder))],
+          f"launchables {launchables}")
     check(m.findtext("provides/binary") == os.path.basename(s.binary), "provides/binary")
     releases = [r.get("version") for r in m.findall("releases/release")]
     check(s.args.version in releases, f"no metainfo release for {s.args.version} (releases: {releases})")
@@ -174,10 +192,15 @@ def command_line(s):
     check(res.returncode == 0 and res.stdout.startswith("Usage: klokkijken [options]\n") and "--version" in res.stdout
           and not res.stderr,
           f"--help: status {res.returncode}, stderr {res.stderr!r}")
+    res = run_installed(s.binary, "--verder", "--help")
+    check(res.returncode == 0 and res.stdout.startswith("Usage: klokkijken [options]\n")
+          and all(o in res.stdout for o in ("--verder", "--vlaams", "--nederlands")) and not res.stderr,
+          f"--verder --help: status {res.returncode}, stderr {res.stderr!r}")
     res = run_installed(s.binary, "--version")
     check(res.returncode == 0 and res.stdout == f"klokkijken {s.args.version}\n" and not res.stderr,
           f"--version: status {res.returncode}, {res.stdout!r} {res.stderr!r}")
-    for args, word in ((["--bogus"], "bogus"), (["later"], "later")):
+    for args, word in ((["--bogus"], "bogus"), (["later"], "later"), (["--vlaams"], "--verder"),
+                       (["--verder", "--vlaams", "--nederlands"], "--nederlands")):
         res = run_installed(s.binary, *args)
         check(res.returncode == 2 and not res.stdout and res.stderr.count("\n") == 1 and word in res.stderr,
               f"{args}: status {res.returncode}, stdout {res.stdout!r}, stderr {res.stderr!r}")
@@ -203,9 +226,15 @@ def command_line(s):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-def starts_offscreen(s, args=(), platform="offscreen"):
-    """The installed program runs on its own: it stays up, says nothing, and draws its texts
-    from the system's Liberation 2 files (which the package depends on), not from a copy."""
+def starts_offscreen(s):
+    """The installed program runs on its own, as either menu entry starts it: it stays up, says
+    nothing, and draws its texts from the system's Liberation 2 files (which the package depends
+    on), not from a copy."""
+    for args in ([], ["--verder"]):
+        start_offscreen(s, args)
+
+
+def start_offscreen(s, args, platform="offscreen"):
     runtime = tempfile.mkdtemp(prefix="klok-runtime-")
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(XDG_RUNTIME_DIR=runtime)
@@ -226,17 +255,17 @@ def starts_offscreen(s, args=(), platform="offscreen"):
         out.seek(0)
         text = out.read()
     shutil.rmtree(runtime, ignore_errors=True)
-    check(alive, f"the installed program ended by itself (status {app.returncode}):\n{text}")
+    check(alive, f"the installed program {args} ended by itself (status {app.returncode}):\n{text}")
     # The offscreen platform says so when asked for what only a window manager can do.
     said = [line for line in text.splitlines() if not line.startswith("This plugin does not support")]
-    check(not said, f"the installed program wrote:\n{text}")
+    check(not said, f"the installed program {args} wrote:\n{text}")
     font = os.path.join(s.args.fontdir, "LiberationSans-Regular.ttf")
     check(font in maps, f"the installed program has not mapped {font}")
 
 
 def takes_qts_own_platform_option(s):
     """Qt's -platform, as every Qt program takes it, with no display in the environment."""
-    starts_offscreen(s, args=("-platform", "offscreen"), platform=None)
+    start_offscreen(s, args=("-platform", "offscreen"), platform=None)
 
 
 def windows_carry_the_entrys_class(s):
