@@ -81,9 +81,9 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
             text.replace(usage.size(), end - usage.size(), program);
         result.out = text
                      + QStringLiteral("\nQt's own options, taken as by every Qt program:\n"
-                                      "  -platform <name>      The window system to show on (as QT_QPA_PLATFORM).\n"
-                                      "  -display <display>    The X display to show on (as DISPLAY).\n"
-                                      "  -session <id>         Given by a session manager; the game starts afresh.\n");
+                                      "  -platform <name>    The window system to show on (as QT_QPA_PLATFORM).\n"
+                                      "  -display <display>  The X display to show on (as DISPLAY).\n"
+                                      "  -session <id>       Given by a session manager; the game starts afresh.\n");
         return result;
     }
     if (parser.isSet(version)) {
