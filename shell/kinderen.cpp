@@ -5,19 +5,12 @@ namespace shell {
 
 namespace {
 
-QString describe(assets::Picture picture)
-{
-    const std::string_view what = assets::entry(picture).what;
-    return QString::fromLatin1(what.data(), qsizetype(what.size()));
-}
-
 ui::Image *child(QWidget *screen, const QString &name, int left, int top, int width, int height,
                  assets::Picture picture, bool visible)
 {
     auto *image = new ui::Image(screen, name, left, top, width, height, picture);
     image->setToolTipText(QStringLiteral("klik"));
     image->setClickable(true);
-    image->setAccessibleName(describe(picture));
     image->setVisible(visible);
     return image;
 }

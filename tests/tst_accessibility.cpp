@@ -406,6 +406,45 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QStringLiteral("ruimteveer"));
     }
 
+    // A button is called by its caption, or else by its picture's Dutch name, unless its screen
+    // names it after what it does; in whatever order the screen sets them.
+    void buttonsAreNamedOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a picture") << QStringList{"picture Stop"} << "STOP";
+        QTest::newRow("a caption over a picture") << QStringList{"caption Klik hier en start !", "picture CoatOfArms"}
+                                                  << "Klik hier en start !";
+        QTest::newRow("a picture under a caption") << QStringList{"picture CoatOfArms", "caption Klik hier en start !"}
+                                                   << "Klik hier en start !";
+        QTest::newRow("the screen's own name after the picture") << QStringList{"picture Shuttle", "own Start"}
+                                                                 << "Start";
+        QTest::newRow("the screen's own name before the picture") << QStringList{"own Start", "picture Shuttle"}
+                                                                  << "Start";
+        QTest::newRow("another picture, another name") << QStringList{"picture Shuttle", "picture ShuttleFront"}
+                                                       << "ruimteveer van voren";
+    }
+    void buttonsAreNamedOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QWidget screen;
+        auto *button = new ui::Button(&screen, QStringLiteral("cmdstart"), 0, 0, 1335, 855);
+        for (const QString &step : steps) {
+            const QString what = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("picture ")))
+                button->setPicture(what == "Stop" ? assets::Picture::Stop
+                                   : what == "Shuttle" ? assets::Picture::Shuttle
+                                   : what == "ShuttleFront" ? assets::Picture::ShuttleFront
+                                                            : assets::Picture::CoatOfArms);
+            else if (step.startsWith(QLatin1String("caption ")))
+                button->setCaption(what);
+            else
+                button->setAccessibleName(what);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    }
+
     // The about screen's bar: painted panels, each readable as a child with its words.
     void statusBarPanelsCanBeRead()
     {

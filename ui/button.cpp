@@ -5,6 +5,7 @@
 #include "ui/colors.h"
 #include "ui/control.h"
 #include "ui/keyboard.h"
+#include "ui/label.h"
 #include "ui/units.h"
 
 #include <QKeyEvent>
@@ -30,17 +31,30 @@ Button::Button(QWidget *parent, const QString &name, int left, int top, int widt
 void Button::setCaption(const QString &caption)
 {
     setText(caption);
-    if (!caption.isEmpty())
-        setAccessibleName(caption);
+    nameAfterPicture();
 }
 
 void Button::setPicture(std::optional<assets::Picture> picture)
 {
     m_picture = picture;
-    if (picture && accessibleName().isEmpty())
-        setAccessibleName(accessibility::pictureName(*picture));
+    nameAfterPicture();
     update();
 }
+
+void Button::nameAfterPicture()
+{
+    // A name the screen gave stays; a caption is the name by itself.
+    if (accessibleName() != m_pictureName)
+        return;
+    const QString name = m_picture && text().isEmpty() ? assets::name(*m_picture) : QString();
+    if (name == m_pictureName)
+        return;
+    m_pictureName = name;
+    setAccessibleName(name);
+}
+
+void Button::setQuestion(Label *question) { m_question = question; }
+Label *Button::question() const { return m_question; }
 
 void Button::setBackColor(const QColor &color)
 {
@@ -51,6 +65,14 @@ void Button::setBackColor(const QColor &color)
 void Button::setLayoutFont(const QString &family, double points, bool bold) { setFont(layoutFont(family, points, bold)); }
 
 bool Button::hitButton(const QPoint &pos) const { return rect().contains(pos); }
+
+void Button::setVisible(bool visible)
+{
+    const bool comesUp = visible && isHidden();
+    QAbstractButton::setVisible(visible);
+    if (comesUp && m_question)
+        emit offered();
+}
 
 void Button::keyPressEvent(QKeyEvent *event)
 {

@@ -2,8 +2,10 @@
 #include "ui/label.h"
 
 #include "ui/accessibility.h"
+#include "ui/accessible.h"
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/spokentext.h"
 #include "ui/units.h"
 
 namespace ui {
@@ -33,9 +35,21 @@ void Label::setCaption(const QString &caption)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QString before = text();
     setText(shown);
-    setAccessibleName(shown.simplified());
     accessibility::announceTextChange(this, before, shown);
     emit captionChanged(shown);
+}
+
+QString Label::spokenCaption() const
+{
+    switch (m_reading) {
+    case Reading::Whole:
+        return spokenText(text());
+    case Reading::LastLine:
+        return spokenText(lastLine(text()));
+    case Reading::None:
+        break;
+    }
+    return QString();
 }
 
 void Label::setBackColor(const QColor &color) { setPaletteColor(this, QPalette::Window, color); }

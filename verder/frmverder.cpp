@@ -41,7 +41,6 @@ void frmverder::buildControls()
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 120, 6480, 1815, 735);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
     cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("STOP"));
 
     const shell::Kinderen kinderen = shell::makeKinderen(this);
     imgmeisje = kinderen.imgmeisje;
@@ -53,12 +52,9 @@ void frmverder::buildControls()
 
     Image2 = new ui::Image(this, QStringLiteral("Image2"), 3000, 6600, 480, 420, assets::Picture::Dog);
     Image2->setToolTipText(QStringLiteral("https://brimvola.example.org"));
-    const std::string_view dog = assets::entry(assets::Picture::Dog).what;
-    Image2->setAccessibleName(QString::fromLatin1(dog.data(), qsizetype(dog.size())));
 
     Shape1 = new ui::Shape(this, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
     Shape1->setFill(ui::rgb(192, 0, 0));
-    Shape1->setAccessibleName(QStringLiteral("panel"));
 
     ui::ZOrder order;
     order << cmdminutenles << cmdkwartier << cmdvijfminuten << cmdeinde << imgmeisje << imgkleur << imgkleur2

@@ -18,10 +18,6 @@ Wijzerklok::Wijzerklok(QWidget *screen, int panelWidth, int panelHeight, Time st
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
     , m_tijd(start)
 {
-    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
-    lijnminuut->setAccessibleName(QStringLiteral("rode minuutwijzer"));
-    lijnuur->setAccessibleName(QStringLiteral("blauwe uurwijzer"));
-    Image1->setAccessibleName(QStringLiteral("klok"));
     zet(start);
 }
 
@@ -97,7 +93,6 @@ void makeKwartvlakken(QWidget *screen, Kwartvlakken &vlakken)
 {
     for (int Index = 1; Index <= 4; ++Index) {
         vlakken[Index] = new Kwartvlak(screen, Index);
-        vlakken[Index]->setAccessibleName(QStringLiteral("kwart %1 van de klok").arg(Index));
     }
 }
 
