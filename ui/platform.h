@@ -25,7 +25,8 @@ void choosePlatform();
 
 // Whether Qt will find a window system to start on, asked before the application object, where
 // Qt would abort. Holds the X server connection it opened until Qt has its own: an X server with
-// no client left resets, and turns away whoever comes during the reset.
+// no client left resets and turns away whoever comes meanwhile, and an XWayland started on demand
+// ends.
 class WindowSystemCheck {
 public:
     WindowSystemCheck();  // reads QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR
