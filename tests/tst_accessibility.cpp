@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/statusbar.h"
 
@@ -284,6 +285,40 @@ private slots:
                 button->setAccessibleName(what);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    }
+
+    // What a screen reader is told comes from a part of the screen in use that is no window,
+    // takes no focus and paints nothing; before Qt 6.8, a notice in an empty status bar that is
+    // named with the words (Orca speaks such a notice when it shows, without its role's name).
+    void announcementsComeFromTheScreen()
+    {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 3000, 3000, 1335, 855);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        const QImage before = screen.grab().toImage();
+
+        ui::Announcer *carrier = ui::Announcer::of(&screen);
+        QCOMPARE(ui::Announcer::of(&screen), carrier);
+        carrier->announce(QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(carrier->parentWidget(), &screen);
+        QVERIFY(!carrier->isWindow());
+        QCOMPARE(carrier->focusPolicy(), Qt::NoFocus);
+        QVERIFY(start->hasFocus());
+        QCOMPARE(screen.grab().toImage(), before);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(carrier);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface *notice = bar->child(0);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(notice->parent(), bar);
+        QCOMPARE(bar->indexOfChild(notice), 0);
+#endif
     }
 
     // The about screen's bar: painted panels, each readable as a child with its words.

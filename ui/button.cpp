@@ -2,6 +2,7 @@
 #include "ui/button.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
 #include "ui/label.h"
@@ -72,8 +73,10 @@ void Button::setVisible(bool visible)
 {
     const bool comesUp = visible && isHidden();
     QAbstractButton::setVisible(visible);
-    if (comesUp && m_question)
+    if (comesUp && m_question) {
         emit offered();
+        announcements::noteOffered(this);
+    }
     // Qt moves the focus on from a hidden control only when another one can take it. Left on a
     // hidden button, the focus would still take Enter and Space and press what the pupil cannot see.
     if (!visible && hasFocus()) {
