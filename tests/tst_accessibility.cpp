@@ -287,6 +287,19 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
     }
 
+    // A frame only holds controls. To Orca a "frame" is a window, and the focus of a button in
+    // one that is not the active window is dropped: the entry button would never be read.
+    void aFrameIsNoWindow()
+    {
+        QWidget screen;
+        auto *frame = new ui::Frame(&screen, QStringLiteral("Frame1_1"), 0, 0, 11520, 19530);
+        auto *button = new ui::Button(frame, QStringLiteral("cmdkombinnen"), 3600, 1080, 3855, 3495);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(frame);
+        for (QAccessible::Role window : {QAccessible::Border, QAccessible::Window, QAccessible::Dialog})
+            QVERIFY(iface->role() != window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->parent(), iface);
+    }
+
     // What a screen reader is told comes from a part of the screen in use that is no window,
     // takes no focus and paints nothing; before Qt 6.8, a notice in an empty status bar that is
     // named with the words (Orca speaks such a notice when it shows, without its role's name).
