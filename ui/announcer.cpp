@@ -133,13 +133,6 @@ private:
 Announcer::Announcer(QWidget *screen)
     : QWidget(screen)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(announcerInterface);
-    }
-#endif
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -151,6 +144,11 @@ Announcer *Announcer::of(QWidget *screen)
 {
     if (auto *existing = screen->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before the first one is made, so that a screen reader never sees it as a plain widget.
+    static const bool installed = (QAccessible::installFactory(announcerInterface), true);
+    Q_UNUSED(installed);
+#endif
     return new Announcer(screen);
 }
 
@@ -163,9 +161,11 @@ void Announcer::announce(const QString &text)
 #else
     // The name change tells readers that the name they may keep is old; the notice showing anew
     // is what is spoken.
-    QAccessibleInterface *notice = static_cast<AnnouncerAccessible *>(QAccessible::queryAccessibleInterface(this))->notice();
+    auto *self = dynamic_cast<AnnouncerAccessible *>(QAccessible::queryAccessibleInterface(this));
+    if (!self)
+        return;
     for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::ObjectHide, QAccessible::ObjectShow}) {
-        QAccessibleEvent event(notice, change);
+        QAccessibleEvent event(self->notice(), change);
         QAccessible::updateAccessibility(&event);
     }
 #endif
