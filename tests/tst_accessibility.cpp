@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/keyboard.h"
 #include "ui/statusbar.h"
@@ -443,6 +444,53 @@ private slots:
                 button->setAccessibleName(what);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    }
+
+    // A frame only holds controls. To Orca a "frame" is a window, and the focus of a button in
+    // one that is not the active window is dropped: the entry button would never be read.
+    void aFrameIsNoWindow()
+    {
+        QWidget screen;
+        auto *frame = new ui::Frame(&screen, QStringLiteral("Frame1_1"), 0, 0, 11520, 19530);
+        auto *button = new ui::Button(frame, QStringLiteral("cmdkombinnen"), 3600, 1080, 3855, 3495);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(frame);
+        for (QAccessible::Role window : {QAccessible::Border, QAccessible::Window, QAccessible::Dialog})
+            QVERIFY(iface->role() != window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->parent(), iface);
+    }
+
+    // What a screen reader is told comes from a part of the screen in use that is no window,
+    // takes no focus and paints nothing; before Qt 6.8, a notice in an empty status bar that is
+    // named with the words (Orca speaks such a notice when it shows, without its role's name).
+    void announcementsComeFromTheScreen()
+    {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 3000, 3000, 1335, 855);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        const QImage before = screen.grab().toImage();
+
+        ui::Announcer *carrier = ui::Announcer::of(&screen);
+        QCOMPARE(ui::Announcer::of(&screen), carrier);
+        carrier->announce(QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(carrier->parentWidget(), &screen);
+        QVERIFY(!carrier->isWindow());
+        QCOMPARE(carrier->focusPolicy(), Qt::NoFocus);
+        QVERIFY(start->hasFocus());
+        QCOMPARE(screen.grab().toImage(), before);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(carrier);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface *notice = bar->child(0);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(notice->parent(), bar);
+        QCOMPARE(bar->indexOfChild(notice), 0);
+#endif
     }
 
     // The about screen's bar: painted panels, each readable as a child with its words.

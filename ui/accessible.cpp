@@ -231,6 +231,10 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new ShapeAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("ui::StatusBar"))
         return new StatusBarAccessible(static_cast<StatusBar *>(object));
+    // A frame only holds controls. Qt would make it a frame, a screen reader's word for a
+    // window, and then drop the focus of a button in it for a window that is not active.
+    if (className == QLatin1String("ui::Frame"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/button.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
 #include "ui/keyboard.h"
@@ -70,8 +71,10 @@ void Button::setVisible(bool visible)
 {
     const bool comesUp = visible && isHidden();
     QAbstractButton::setVisible(visible);
-    if (comesUp && m_question)
+    if (comesUp && m_question) {
         emit offered();
+        announcements::noteOffered(this);
+    }
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

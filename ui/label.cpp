@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/accessible.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
 #include "ui/spokentext.h"
@@ -34,8 +35,11 @@ void Label::setCaption(const QString &caption)
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QString before = text();
+    // QLabel also tells readers that its name changed. Orca says nothing of it for a label, but
+    // it is what makes an AT-SPI client forget the name it kept, for a review of the screen.
     setText(shown);
     accessibility::announceTextChange(this, before, shown);
+    announcements::noteCaption(this);
     emit captionChanged(shown);
 }
 
