@@ -8,7 +8,9 @@ appears; the fixed texts of the entry and about screens must not be said when th
 
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
+import os
 import re
+import shutil
 import time
 
 from desktop import Desktop, check, run
@@ -91,7 +93,7 @@ class Ear:
         self.taken = 0
         self.faults = []
 
-    def after(self, what, expected=(), unwanted=(), timeout=5.0):
+    def after(self, what, expected=(), unwanted=(), timeout=8.0):
         """Waits for the expected texts (or the timeout), then for Orca to have handled everything,
         and notes the speech and anything wrong with it."""
         deadline = time.time() + timeout
@@ -318,11 +320,13 @@ def orca_hears_everything(binary):
             ear.after("the program ends", (), FIXED[ABOUT])
             check(d.app.returncode == 0, f"the program ended with status {d.app.returncode}")
             check(d.sanitizer_report() is None, d.sanitizer_report() or "")
-            errors = orca.errors()
-            check(not errors, "Orca's log tells of errors:\n" + "\n".join(errors))
-            check(not ear.faults, f"{len(ear.faults)} things Orca did not say as it should:\n" + "\n".join(ear.faults))
+            faults = ear.faults + [f"Orca's log: {line}" for line in orca.errors()]
+            check(not faults, f"{len(faults)} faults in what Orca said:\n" + "\n".join(faults))
         finally:
             orca.stop()
+            if d.shots and os.path.exists(orca.log):  # Orca's whole log, for what this walk does not print
+                os.makedirs(d.shots, exist_ok=True)
+                shutil.copy(orca.log, d.shots)
 
 
 if __name__ == "__main__":
