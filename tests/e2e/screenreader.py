@@ -66,7 +66,8 @@ class Orca:
                                      env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=open(os.path.join(self.folder, "orca-stderr.out"), "w"))
         deadline = time.time() + timeout
-        while "ORCA: Starting ATSPI registry." not in self.text():
+        # Orca's first words ("Screen reader on.") come once it listens to the bus.
+        while not self.speech():
             if self.proc.poll() is not None or time.time() > deadline:
                 raise AssertionError(f"Orca did not start (status {self.proc.poll()}):\n" + self.text()[-2000:]
                                      + open(os.path.join(self.folder, "orca-stderr.out")).read()[-2000:])
@@ -83,9 +84,12 @@ class Orca:
     def speech(self):
         """Everything Orca said so far, one utterance each, line breaks as said. The log grows by
         megabytes: only what is new is read."""
-        with open(self.log, "rb") as f:
-            f.seek(self.read_to)
-            data = f.read()
+        try:
+            with open(self.log, "rb") as f:
+                f.seek(self.read_to)
+                data = f.read()
+        except FileNotFoundError:
+            return []
         whole = data.rfind(b"\n") + 1
         self.read_to += whole
         lines = self.unfinished + data[:whole].decode(errors="replace").split("\n")[:-1]
