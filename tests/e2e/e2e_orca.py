@@ -2,9 +2,10 @@
 """What a pupil who cannot see the screen hears from Orca, Debian's screen reader, measured by
 what Orca itself says it said. The program is played twice, by keys and by mouse: the entry
 button, a right and a wrong answer in each quiz (the mixed one with both kinds of time and a
-wrong kind), three steps of the lesson. Each question, verdict, minute-hand sentence, digital
-time (its words: "5 uur", "half 6") and lesson sentence must be said once, in the order it
-appears; the fixed texts of the entry and about screens must not be said when they open.
+wrong kind; it asks twice, the kind and then the time), three steps of the lesson. Each
+question, verdict, minute-hand sentence, digital time (its words: "5 uur", "half 6") and lesson
+sentence must be said once, in the order it appears; the fixed texts of the entry and about
+screens must not be said when they open.
 
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
@@ -259,6 +260,8 @@ def mixed_quiz(d, ear, pupil, menu):
         full, n = ask(d, ear, pupil, w, True)
         pupil.choose(w, full)
         wait_answers(d, w)
+        # The second question: which one of this kind. The words are the first question's.
+        ear.after(f"{pupil.name}, {UURENHALF}: the right kind for {n}", [QUESTION[UURENHALF]])
         # Right on full hours by keys and on half hours by mouse; wrong on the other.
         answer(d, ear, pupil, w, full, n, right=(full == (pupil.name == "keys")))
         kinds.add(full)
