@@ -10,7 +10,9 @@
 #include "shell/frmmecenaat1.h"
 #include "shell/mdiform2.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 namespace app {
 
@@ -23,6 +25,57 @@ Screens::Factory make()
 {
     return [](Screens &screens) { return std::make_unique<Screen>(screens); };
 }
+
+// The backdrop is mapped last, and a window manager may give it the keyboard focus after the
+// program asked for the entry screen (mutter does when it maps the backdrop after the request).
+// Until the pupil first presses a key or a mouse button in the program, the backdrop becoming
+// active is the window manager's doing and the entry screen takes the focus back; after that,
+// or once the entry screen is gone, the backdrop's activation (its menu) is the pupil's.
+class EntryKeepsFocus : public QObject {
+public:
+    EntryKeepsFocus(QWidget *backdrop, QWidget *entry)
+        : QObject(qApp)
+        , m_backdrop(backdrop)
+        , m_entry(entry)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            done();
+            break;
+        case QEvent::WindowActivate:
+            // A click that activates the backdrop arrives with its activation: looked at once
+            // the events at hand are through, a press has ended the watch.
+            if (watched == m_backdrop)
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_entry || !m_entry->isVisible())
+                        return done();
+                    m_entry->raise();
+                    m_entry->activateWindow();
+                });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void done()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_backdrop;
+    QPointer<QWidget> m_entry;
+};
 } // namespace
 
 void registerAllScreens(Screens &screens)
@@ -50,11 +103,11 @@ void App::start()
     shell::MDIForm2 &main = m_screens.mainWindow();
     main.MDIForm_Load();
     main.showMaximized();
-    // The backdrop is mapped last and would take the keyboard focus; the entry screen
-    // must hold it so Enter and Space press its button.
+    // The entry screen must hold the keyboard focus so Enter and Space press its button.
     if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {
         entry->raise();
         entry->activateWindow();
+        new EntryKeepsFocus(&main, entry);
     }
 }
 

@@ -24,6 +24,12 @@ QSize size(Picture picture)
     return {e.width, e.height};
 }
 
+QString name(Picture picture)
+{
+    const std::string_view n = entry(picture).name;
+    return QString::fromUtf8(n.data(), qsizetype(n.size()));
+}
+
 QImage renderFile(const QString &path, QSize size, qreal devicePixelRatio)
 {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);

@@ -69,7 +69,6 @@ ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
 {
     auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
     dog->setToolTipText(makerAddress.toString());
-    dog->setAccessibleName(QStringLiteral("logo"));
     return dog;
 }
 
@@ -100,7 +99,6 @@ void frmleeruur::buildControls()
 
     Shape3 = new ui::Shape(this, QStringLiteral("Shape3"), 7680, 120, 4095, 1215);  // outline only
     Shape2 = clockface::makeHub(this);
-    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
     const clockface::HandPosition minuteStart = clockface::minuteAtStart_frmleeruur;
     lijnminuut = clockface::makeMinuteHand(this, minuteStart.tip.x, minuteStart.tip.y, minuteStart.inner.x,
                                            minuteStart.inner.y, true);
@@ -122,12 +120,13 @@ void frmleeruur::buildControls()
     lblles->setFontSize(18);
     lblles->setAlignment(ui::Label::Align::Centre);
     lblles->setAccessibleDescription(QStringLiteral("uitleg"));
+    // Each step's sentences are read aloud.
+    lblles->setReading(ui::Label::Reading::Whole);
 
     const clockface::HandPosition rest = clockface::hourAtRest_frmleeruur;
     lijnuur = clockface::makeHourHand(this, rest.tip.x, rest.tip.y, rest.inner.x, rest.inner.y);
     lijnuur->setAccessibleName(QStringLiteral("uurwijzer"));
     Image1 = clockface::makeDial(this);
-    Image1->setAccessibleName(QStringLiteral("wijzerplaat"));
     Shape1 = clockface::makeBackPanel(this, 7575, 7935);
 
     ui::ZOrder order;

@@ -55,16 +55,16 @@ void frmuur::buildControls()
 
     Image3 = new ui::Image(this, QStringLiteral("Image3"), 11280, 3960, 480, 420, assets::Picture::Dog);
     Image3->setToolTipText(makerAddress);
-    Image3->setAccessibleName(QStringLiteral("logo van de maker"));
 
     lblles3 = clockface::makeDigitalLabel(this, 7800, 4680, 4095, 3255);
-    lblles3->setAccessibleName(QStringLiteral("digitale tijd"));
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the time
 
     lblles2 = new ui::Label(this, QStringLiteral("lblles2"), 7680, 1080, 4215, 1215);
     lblles2->setForeColor(ui::rgb(255, 0, 0));
     lblles2->setFontName(QStringLiteral("Arial"));
     lblles2->setFontSize(11.25);
     lblles2->setAlignment(ui::Label::Align::Centre);
+    lblles2->setReading(ui::Label::Reading::Whole);  // where the minute hand stands
 
     Shape2 = clockface::makeHub(this);
 
@@ -73,13 +73,11 @@ void frmuur::buildControls()
 
     Image2 = new ui::Image(this, QStringLiteral("Image2"), 120, 7440, 480, 420, assets::Picture::Dog);
     Image2->setToolTipText(makerAddress);
-    Image2->setAccessibleName(QStringLiteral("logo van de maker"));
 
     lijnuur = clockface::makeHourHand(this, 3720, 1080, 3720, 3720);
     lijnuur->setAccessibleName(QStringLiteral("blauwe uurwijzer"));
 
     Image1 = clockface::makeDial(this);
-    Image1->setAccessibleName(QStringLiteral("klok"));
 
     Shape1 = clockface::makeBackPanel(this, 7575, 7935);
 
@@ -88,6 +86,9 @@ void frmuur::buildControls()
     lblles->setFontName(QStringLiteral("Arial"));
     lblles->setFontSize(11.25);
     lblles->setAlignment(ui::Label::Align::Centre);
+    lblles->setReading(ui::Label::Reading::Whole);  // the question and the verdict
+    for (auto *answer : cmduur)
+        answer->setQuestion(lblles);
 
     shapedigitaal = clockface::makeDigitalShape(this, 7440, 4440, 4455, 3615);
 

@@ -39,7 +39,6 @@ ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
 {
     auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
     dog->setToolTipText(makerAddress.toString());
-    dog->setAccessibleName(QStringLiteral("logo"));
     return dog;
 }
 
@@ -111,23 +110,32 @@ void frmuurenhalf::buildControls()
 
     Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 3840);
     Shape2 = clockface::makeHub(this);
-    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
     lijnminuut = clockface::makeMinuteHand(this, 3720, 120, 3720, 3720, true);
     lijnminuut->setAccessibleName(QStringLiteral("minuutwijzer"));
     lblles2 = makeTextLabel(this, QStringLiteral("lblles2"), 7800, 1080, 4215, 1215, ui::rgb(255, 0, 0),
                             QStringLiteral("minuutwijzer"));
+    lblles2->setReading(ui::Label::Reading::Whole);
     lblles3 = clockface::makeDigitalLabel(this, 7920, 4560, 4095, 3255);
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the time
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
     // Four o'clock until the first question.
     lijnuur = clockface::makeHourHand(this, 3720, 3720, 6000, 4920);
     lijnuur->setAccessibleName(QStringLiteral("uurwijzer"));
     Image1 = clockface::makeDial(this);
-    Image1->setAccessibleName(QStringLiteral("wijzerplaat"));
     Shape1 = clockface::makeBackPanel(this, 7695, 7935);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4335, 3615);
     lblles = makeTextLabel(this, QStringLiteral("lblles"), 7680, 0, 4335, 975, ui::rgb(0, 0, 255),
                            QStringLiteral("vraag en antwoord"));
+    lblles->setReading(ui::Label::Reading::Whole);
+    // Both questions have the same words: when the answer buttons come up once the kind is
+    // chosen, it is read again.
+    for (ui::Button *answer : {cmdkiesuur, cmdkieshalf})
+        answer->setQuestion(lblles);
+    for (auto *answer : cmduur)
+        answer->setQuestion(lblles);
+    for (auto *answer : cmdhalfuur)
+        answer->setQuestion(lblles);
 
     ui::ZOrder order;
     order << cmdkiesuur << cmdkieshalf << cmduur << cmdhalfuur << cmdstart << cmdeinde << Image3 << Shape2

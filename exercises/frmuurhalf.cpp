@@ -71,7 +71,6 @@ void frmuurhalf::buildControls()
 
     Image3 = new ui::Image(this, QStringLiteral("Image3"), 11280, 3960, 480, 420, assets::Picture::Dog);
     Image3->setToolTipText(makerAddress);
-    Image3->setAccessibleName(QStringLiteral("logo van de maker"));
 
     Shape2 = clockface::makeHub(this);
 
@@ -83,22 +82,21 @@ void frmuurhalf::buildControls()
     lblles2->setFontName(QStringLiteral("Arial"));
     lblles2->setFontSize(11.25);
     lblles2->setAlignment(ui::Label::Align::Centre);
+    lblles2->setReading(ui::Label::Reading::Whole);  // where the minute hand stands
 
     Image2 = new ui::Image(this, QStringLiteral("Image2"), 120, 7440, 480, 420, assets::Picture::Dog);
     Image2->setToolTipText(makerAddress);
-    Image2->setAccessibleName(QStringLiteral("logo van de maker"));
 
     // As stored: centre first, tip at half 12. Every later placement puts the tip first.
     lijnuur = clockface::makeHourHand(this, 3720, 3720, 2880, 960);
     lijnuur->setAccessibleName(QStringLiteral("blauwe uurwijzer"));
 
     Image1 = clockface::makeDial(this);
-    Image1->setAccessibleName(QStringLiteral("klok"));
 
     Shape1 = clockface::makeBackPanel(this, 7575, 7935);
 
     lblles3 = clockface::makeDigitalLabel(this, 7920, 4680, 4095, 3255);
-    lblles3->setAccessibleName(QStringLiteral("digitale tijd"));
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the time
 
     shapedigitaal = clockface::makeDigitalShape(this, 7560, 4440, 4455, 3615);
 
@@ -107,6 +105,9 @@ void frmuurhalf::buildControls()
     lblles->setFontName(QStringLiteral("Arial"));
     lblles->setFontSize(11.25);
     lblles->setAlignment(ui::Label::Align::Centre);
+    lblles->setReading(ui::Label::Reading::Whole);  // the question and the verdict
+    for (auto *answer : cmduur)
+        answer->setQuestion(lblles);
 
     ui::ZOrder order;
     order << cmdeinde << cmdstart << cmduur << Image3 << Shape2 << lijnminuut << lblles2 << Image2 << lijnuur

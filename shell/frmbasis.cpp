@@ -11,12 +11,6 @@ namespace {
 const QString klik = QStringLiteral("klik");
 const QString makersAddress = QStringLiteral("https://brimvola.example.org");
 
-QString describe(assets::Picture picture)
-{
-    const std::string_view what = assets::entry(picture).what;
-    return QString::fromLatin1(what.data(), qsizetype(what.size()));
-}
-
 } // namespace
 
 frmbasis::frmbasis(Screens &screens)
@@ -50,7 +44,6 @@ void frmbasis::buildControls()
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 120, 6480, 1815, 735);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
     cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("STOP"));
 
     // Each child keeps its own place and natural size, so it seems to jump a little at each change.
     auto child = [this](const QString &name, int left, int top, int width, int height, assets::Picture picture,
@@ -58,7 +51,6 @@ void frmbasis::buildControls()
         auto *image = new ui::Image(this, name, left, top, width, height, picture);
         image->setToolTipText(klik);
         image->setClickable(true);
-        image->setAccessibleName(describe(picture));
         image->setVisible(visible);
         return image;
     };
@@ -71,11 +63,9 @@ void frmbasis::buildControls()
 
     Image2 = new ui::Image(this, QStringLiteral("Image2"), 3000, 6600, 480, 420, assets::Picture::Dog);
     Image2->setToolTipText(makersAddress);
-    Image2->setAccessibleName(describe(assets::Picture::Dog));
 
     Shape1 = new ui::Shape(this, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
     Shape1->setFill(ui::rgb(192, 0, 0));
-    Shape1->setAccessibleName(QStringLiteral("panel"));
 
     ui::ZOrder order;
     order << Command1 << Command2 << Command3 << Command4 << cmdeinde << imgmeisje << imgkleur << imgkleur2

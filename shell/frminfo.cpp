@@ -33,12 +33,6 @@ std::int32_t roundHalfEven(double value)
     return std::int32_t(whole);
 }
 
-QString pictureName(assets::Picture picture)
-{
-    const std::string_view what = assets::entry(picture).what;
-    return QString::fromLatin1(what.data(), qsizetype(what.size()));
-}
-
 } // namespace
 
 frminfo::frminfo(Screens &screens)
@@ -46,6 +40,7 @@ frminfo::frminfo(Screens &screens)
     , m_screens(screens)
 {
     setAccessibleName(QStringLiteral("Over Brimvola"));
+    setSilent(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, ui::rgb(111, 111, 111));
     setPalette(p);
@@ -87,11 +82,7 @@ void frminfo::buildControls()
         return label;
     };
     auto picture = [](QWidget *parent, const QString &name, int left, int top, int width, int height,
-                      assets::Picture art) {
-        auto *image = new ui::Image(parent, name, left, top, width, height, art);
-        image->setAccessibleName(pictureName(art));
-        return image;
-    };
+                      assets::Picture art) { return new ui::Image(parent, name, left, top, width, height, art); };
 
     // The author's name and three lines of his life.
     Lblwebinfo = credit(QStringLiteral("Lblwebinfo"), 4680, 3480, 2295, 255,

@@ -44,10 +44,7 @@ void frmmecenaat1::buildControls()
     cmdkombinnen->setPicture(assets::Picture::CoatOfArms);
 
     auto picture = [frame](const QString &name, int left, int top, int width, int height, assets::Picture art) {
-        auto *image = new ui::Image(frame, name, left, top, width, height, art);
-        const std::string_view what = assets::entry(art).what;
-        image->setAccessibleName(QString::fromLatin1(what.data(), qsizetype(what.size())));
-        return image;
+        return new ui::Image(frame, name, left, top, width, height, art);
     };
     Image1[1] = picture(QStringLiteral("Image1_1"), 9480, 3960, 1635, 1710, assets::Picture::Emblem);
     Image1[0] = picture(QStringLiteral("Image1_0"), 120, 3960, 1635, 1710, assets::Picture::Emblem);
@@ -83,7 +80,6 @@ void frmmecenaat1::buildControls()
 
     Shape3 = new ui::Shape(frame, QStringLiteral("Shape3"), 1920, 720, 7455, 4215);
     Shape3->setFill(ui::rgb(255, 255, 128));
-    Shape3->setAccessibleName(QStringLiteral("panel"));
 
     ui::ZOrder children;
     children << cmdkombinnen << Image1[1] << Image1[0] << Image1[3] << Image1[2] << lblpartner2 << Label5 << Label11

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/statusbar.h"
 
@@ -245,6 +246,79 @@ private slots:
 
         QCOMPARE(QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name), QStringLiteral("STOP"));
         QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name), QStringLiteral("ruimteveer"));
+    }
+
+    // A button is called by its caption, or else by its picture's Dutch name, unless its screen
+    // names it after what it does; in whatever order the screen sets them.
+    void buttonsAreNamedOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a picture") << QStringList{"picture Stop"} << "STOP";
+        QTest::newRow("a caption over a picture") << QStringList{"caption Klik hier en start !", "picture CoatOfArms"}
+                                                  << "Klik hier en start !";
+        QTest::newRow("a picture under a caption") << QStringList{"picture CoatOfArms", "caption Klik hier en start !"}
+                                                   << "Klik hier en start !";
+        QTest::newRow("the screen's own name after the picture") << QStringList{"picture Shuttle", "own Start"}
+                                                                 << "Start";
+        QTest::newRow("the screen's own name before the picture") << QStringList{"own Start", "picture Shuttle"}
+                                                                  << "Start";
+        QTest::newRow("another picture, another name") << QStringList{"picture Shuttle", "picture ShuttleFront"}
+                                                       << "ruimteveer van voren";
+    }
+    void buttonsAreNamedOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QWidget screen;
+        auto *button = new ui::Button(&screen, QStringLiteral("cmdstart"), 0, 0, 1335, 855);
+        for (const QString &step : steps) {
+            const QString what = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("picture ")))
+                button->setPicture(what == "Stop" ? assets::Picture::Stop
+                                   : what == "Shuttle" ? assets::Picture::Shuttle
+                                   : what == "ShuttleFront" ? assets::Picture::ShuttleFront
+                                                            : assets::Picture::CoatOfArms);
+            else if (step.startsWith(QLatin1String("caption ")))
+                button->setCaption(what);
+            else
+                button->setAccessibleName(what);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    }
+
+    // What a screen reader is told comes from a part of the screen in use that is no window,
+    // takes no focus and paints nothing; before Qt 6.8, a notice in an empty status bar that is
+    // named with the words (Orca speaks such a notice when it shows, without its role's name).
+    void announcementsComeFromTheScreen()
+    {
+        QWidget screen;
+        screen.resize(400, 300);
+        auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 3000, 3000, 1335, 855);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        const QImage before = screen.grab().toImage();
+
+        ui::Announcer *carrier = ui::Announcer::of(&screen);
+        QCOMPARE(ui::Announcer::of(&screen), carrier);
+        carrier->announce(QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(carrier->parentWidget(), &screen);
+        QVERIFY(!carrier->isWindow());
+        QCOMPARE(carrier->focusPolicy(), Qt::NoFocus);
+        QVERIFY(start->hasFocus());
+        QCOMPARE(screen.grab().toImage(), before);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(carrier);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface *notice = bar->child(0);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("het is juist 3 uur"));
+        QCOMPARE(notice->parent(), bar);
+        QCOMPARE(bar->indexOfChild(notice), 0);
+#endif
     }
 
     // The about screen's bar: painted panels, each readable as a child with its words.

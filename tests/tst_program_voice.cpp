@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "voice/narrator.h"
-#include "voice/spokentext.h"
+#include "ui/spokentext.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -331,7 +331,7 @@ void tst_program_voice::spokenText()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QCOMPARE(voice::spokenText(shown), spoken);
+    QCOMPARE(ui::spokenText(shown), spoken);
 }
 
 KLOK_TEST_MAIN(tst_program_voice)

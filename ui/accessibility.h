@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the controls tell screen readers and keyboard users, kept out of the screens: whether
-// the keyboard is in use (so the focused button shows a bold mark), the accessible
-// interfaces of labels, pictures and the status bar, and the Dutch names of pictures a
-// pupil can press.
-
-#include "assets/catalogue.h"
-
-#include <QString>
-
-class QWidget;
+// the keyboard is in use (so the focused button shows a bold mark), and the setting up of
+// the controls' accessible interfaces (ui/accessible.h).
 
 namespace ui::accessibility {
 
@@ -24,11 +17,5 @@ void install();
 bool keyboardInUse();
 // For tests: start again as a mouse-only pupil.
 void resetKeyboardUse();
-
-// The Dutch name of a picture that a pupil can press.
-QString pictureName(assets::Picture picture);
-
-// Tells screen readers that a label's text changed from `before` to `now`, as a live region does.
-void announceTextChange(QWidget *label, const QString &before, const QString &now);
 
 } // namespace ui::accessibility

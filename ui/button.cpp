@@ -2,8 +2,10 @@
 #include "ui/button.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/label.h"
 #include "ui/units.h"
 
 #include <QKeyEvent>
@@ -32,17 +34,30 @@ Button::Button(QWidget *parent, const QString &name, int left, int top, int widt
 void Button::setCaption(const QString &caption)
 {
     setText(caption);
-    if (!caption.isEmpty())
-        setAccessibleName(caption);
+    nameAfterPicture();
 }
 
 void Button::setPicture(std::optional<assets::Picture> picture)
 {
     m_picture = picture;
-    if (picture && accessibleName().isEmpty())
-        setAccessibleName(accessibility::pictureName(*picture));
+    nameAfterPicture();
     update();
 }
+
+void Button::nameAfterPicture()
+{
+    // A name the screen gave stays; a caption is the name by itself.
+    if (accessibleName() != m_pictureName)
+        return;
+    const QString name = m_picture && text().isEmpty() ? assets::name(*m_picture) : QString();
+    if (name == m_pictureName)
+        return;
+    m_pictureName = name;
+    setAccessibleName(name);
+}
+
+void Button::setQuestion(Label *question) { m_question = question; }
+Label *Button::question() const { return m_question; }
 
 void Button::setBackColor(const QColor &color)
 {
@@ -56,7 +71,12 @@ bool Button::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
 void Button::setVisible(bool visible)
 {
+    const bool comesUp = visible && isHidden();
     QAbstractButton::setVisible(visible);
+    if (comesUp && m_question) {
+        emit offered();
+        announcements::noteOffered(this);
+    }
     // Qt moves the focus on from a hidden control only when another one can take it. Left on a
     // hidden button, the focus would still take Enter and Space and press what the pupil cannot see.
     if (!visible && hasFocus()) {

@@ -40,6 +40,11 @@ public:
     // The screen's own way out when the window manager closes it; refusing is the default.
     virtual void frameClose() {}
 
+    // A screen where nothing is read aloud, not even its buttons (the farewell); showing it
+    // stops what was being read.
+    void setSilent(bool silent) { m_silent = silent; }
+    bool isSilent() const { return m_silent; }
+
 signals:
     void loaded();
     void activated();
@@ -59,6 +64,7 @@ private:
     void runActivate();
 
     bool m_loaded = false;
+    bool m_silent = false;
     float m_left = 0;
     float m_top = 0;
     bool m_recentreWhenFramed = false;

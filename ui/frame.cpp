@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frame.h"
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/control.h"
 
@@ -9,6 +10,7 @@ namespace ui {
 Frame::Frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
     : QFrame(parent)
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setFrameShape(QFrame::NoFrame);

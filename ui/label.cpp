@@ -2,8 +2,11 @@
 #include "ui/label.h"
 
 #include "ui/accessibility.h"
+#include "ui/accessible.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/spokentext.h"
 #include "ui/units.h"
 
 namespace ui {
@@ -32,10 +35,25 @@ void Label::setCaption(const QString &caption)
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QString before = text();
+    // QLabel also tells readers that its name changed. Orca says nothing of it for a label, but
+    // it is what makes an AT-SPI client forget the name it kept, for a review of the screen.
     setText(shown);
-    setAccessibleName(shown.simplified());
     accessibility::announceTextChange(this, before, shown);
+    announcements::noteCaption(this);
     emit captionChanged(shown);
+}
+
+QString Label::spokenCaption() const
+{
+    switch (m_reading) {
+    case Reading::Whole:
+        return spokenText(text());
+    case Reading::LastLine:
+        return spokenText(lastLine(text()));
+    case Reading::None:
+        break;
+    }
+    return QString();
 }
 
 void Label::setBackColor(const QColor &color) { setPaletteColor(this, QPalette::Window, color); }

@@ -34,6 +34,8 @@ public:
     enum class Reading { None, Whole, LastLine };
     void setReading(Reading reading) { m_reading = reading; }
     Reading reading() const { return m_reading; }
+    // The words read aloud of the caption as it shows now; empty for a label that is not read.
+    QString spokenCaption() const;
 
 signals:
     // The caption as shown (line breaks as \n), for whoever reads the screen aloud.

@@ -16,6 +16,7 @@ Shape::Shape(QWidget *parent, const QString &name, int left, int top, int width,
     , m_kind(kind)
     , m_border(system::windowText)
 {
+    accessibility::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,66 +3,32 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "voice/spokentext.h"
+#include "ui/spokentext.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <array>
-#include <string_view>
 
 namespace voice {
 
 namespace {
 
-// Which labels carry something to say, and how much of them. The digital times are not
-// said: only the words under them, "5 uur" or "half 6".
-enum class Part { Whole, LastLine };
-struct Reading {
-    std::string_view screen;
-    std::string_view label;
-    Part part;
-};
-inline constexpr std::array readings{
-    Reading{"frmuur", "lblles", Part::Whole},         Reading{"frmuur", "lblles2", Part::Whole},
-    Reading{"frmuur", "lblles3", Part::LastLine},     Reading{"frmuurhalf", "lblles", Part::Whole},
-    Reading{"frmuurhalf", "lblles2", Part::Whole},    Reading{"frmuurhalf", "lblles3", Part::LastLine},
-    Reading{"frmuurenhalf", "lblles", Part::Whole},   Reading{"frmuurenhalf", "lblles2", Part::Whole},
-    Reading{"frmuurenhalf", "lblles3", Part::LastLine}, Reading{"frmleeruur", "lblles", Part::Whole},
-};
+bool isScreen(const QWidget *w) { return w && w->isWindow() && qobject_cast<const ui::Form *>(w); }
 
-// Screens whose captioned buttons are read when rested on or focused; the about screen
-// is not among them, it stays silent.
-inline constexpr std::array<std::string_view, 6> spokenScreens{"frmmecenaat1", "frmbasis",     "frmuur",
-                                                               "frmuurhalf",   "frmuurenhalf", "frmleeruur"};
-// Leaving one of these stops the voice.
-inline constexpr std::array<std::string_view, 4> activities{"frmuur", "frmuurhalf", "frmuurenhalf", "frmleeruur"};
-// The mixed exercise asks twice with the same words: after the kind of time is chosen
-// and the answer buttons come up, the question is read again.
-inline constexpr std::string_view twoQuestions = "frmuurenhalf";
-
-template <std::size_t N>
-bool among(const std::array<std::string_view, N> &names, const QString &name)
+// Buttons are read on every screen but a silent one.
+bool isSpoken(const QWidget *window)
 {
-    const QByteArray utf8 = name.toUtf8();
-    for (std::string_view n : names)
-        if (n == std::string_view(utf8.constData(), std::size_t(utf8.size())))
+    const auto *screen = qobject_cast<const ui::Form *>(window);
+    return screen && !screen->isSilent();
+}
+
+// A screen with labels that are read: leaving it stops the voice, for what it said is gone.
+bool readsAloud(const QWidget *screen)
+{
+    for (const ui::Label *label : screen->findChildren<ui::Label *>())
+        if (label->reading() != ui::Label::Reading::None)
             return true;
     return false;
 }
-
-const Reading *readingOf(const ui::Label *label)
-{
-    const QByteArray screen = label->window()->objectName().toUtf8();
-    const QByteArray name = label->objectName().toUtf8();
-    for (const Reading &r : readings)
-        if (r.screen == screen.constData() && r.label == name.constData())
-            return &r;
-    return nullptr;
-}
-
-QString said(const QString &shown, Part part) { return spokenText(part == Part::LastLine ? lastLine(shown) : shown); }
-
-bool isScreen(const QWidget *w) { return w && w->isWindow() && qobject_cast<const ui::Form *>(w); }
 
 } // namespace
 
@@ -91,17 +57,10 @@ void Narrator::watchScreen(QWidget *screen)
         return;
     m_watched.insert(screen);
     connect(screen, &QObject::destroyed, this, [this, screen] { m_watched.remove(screen); });
-    for (ui::Label *label : screen->findChildren<ui::Label *>()) {
-        if (!readingOf(label))
-            continue;
-        connect(label, &ui::Label::captionChanged, this, [this, label](const QString &shown) { noteCaption(label, shown); });
-        connect(label, &QObject::destroyed, this, [this, label] { m_shown.remove(label); });
-    }
-    if (screen->objectName() == QLatin1String(twoQuestions.data(), qsizetype(twoQuestions.size()))) {
-        for (const char *mode : {"cmdkiesuur", "cmdkieshalf"})
-            if (auto *button = screen->findChild<ui::Button *>(QLatin1String(mode)))
-                connect(button, &ui::Button::clicked, this, [this, screen] { noteModeChosen(screen); });
-    }
+    for (ui::Label *label : screen->findChildren<ui::Label *>())
+        connect(label, &ui::Label::captionChanged, this, [this, label] { noteCaption(label); });
+    for (ui::Button *button : screen->findChildren<ui::Button *>())
+        connect(button, &ui::Button::offered, this, [this, button] { noteOffered(button); });
 }
 
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
@@ -113,18 +72,18 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (isScreen(widget)) {
             watchScreen(widget);
-            if (!among(spokenScreens, widget->objectName()))
+            if (!isSpoken(widget))
                 silence();
         }
         break;
     case QEvent::Hide:
-        if (isScreen(widget) && among(activities, widget->objectName()))
+        if (isScreen(widget) && readsAloud(widget))
             silence();
         else if (widget == m_hovered)
             m_rest.stop();
         break;
     case QEvent::Enter:
-        if (auto *button = qobject_cast<ui::Button *>(widget); button && among(spokenScreens, button->window()->objectName())) {
+        if (auto *button = qobject_cast<ui::Button *>(widget); button && isSpoken(button->window())) {
             m_hovered = button;
             m_rest.start();
         }
@@ -148,49 +107,36 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void Narrator::noteCaption(ui::Label *label, const QString &shown)
+void Narrator::noteCaption(ui::Label *label)
 {
-    m_shown[label] = shown;
-    if (!m_changed.contains(label))
-        m_changed.append(label);
+    if (label->reading() == ui::Label::Reading::None)
+        return;
+    m_utterance.noteCaption(label);
+    m_afterHandler.start();
+}
+
+void Narrator::noteOffered(ui::Button *button)
+{
+    m_utterance.noteOffered(button);
     m_afterHandler.start();
 }
 
 void Narrator::noteFocus(ui::Button *button)
 {
-    if (!among(spokenScreens, button->window()->objectName()))
+    if (!isSpoken(button->window()))
         return;
     m_focused = button;
     m_afterHandler.start();
 }
 
-void Narrator::noteModeChosen(QWidget *screen)
-{
-    m_modeChosenOn = screen;
-    m_afterHandler.start();
-}
-
-// One handler may set a label twice (a wrong answer overwrites the echo of the answer) and
-// move the focus on the way: what is said is the texts as they stand at its end, in the order
-// they were first touched; a verdict or a question wins over a button that took the focus.
+// One handler may move the focus on the way: a verdict or a question wins over a button that
+// took the focus.
 void Narrator::sayWhatHappened()
 {
-    QStringList parts;
-    for (const QPointer<ui::Label> &label : std::as_const(m_changed))
-        if (label && label->window()->isVisible())
-            if (const Reading *r = readingOf(label))
-                parts << said(m_shown.value(label), r->part);
-    QString text = joinSentences(parts);
-    if (text.isEmpty() && m_modeChosenOn && m_modeChosenOn->isVisible()) {
-        if (auto *question = m_modeChosenOn->findChild<ui::Label *>(QStringLiteral("lblles")))
-            text = spokenText(m_shown.value(question));
-        // A wrong kind leaves no answer buttons: its verdict was said above.
-    }
+    QString text = m_utterance.take();
     if (text.isEmpty() && m_focused && m_focused->isVisible())
-        text = spokenText(m_focused->caption());
-    m_changed.clear();
+        text = ui::spokenText(m_focused->caption());
     m_focused = nullptr;
-    m_modeChosenOn = nullptr;
     if (!text.isEmpty())
         m_speaker.say(text);
 }
@@ -199,7 +145,7 @@ void Narrator::readRestingButton()
 {
     // Leaving, pressing or hiding the button stopped the rest timer: the pointer is still on it.
     if (m_hovered && m_hovered->isVisible()) {
-        const QString text = spokenText(m_hovered->caption());
+        const QString text = ui::spokenText(m_hovered->caption());
         if (!text.isEmpty())
             m_speaker.say(text);
     }
@@ -209,9 +155,8 @@ void Narrator::silence()
 {
     m_afterHandler.stop();
     m_rest.stop();
-    m_changed.clear();
+    m_utterance.clear();
     m_focused = nullptr;
-    m_modeChosenOn = nullptr;
     m_speaker.stop();
 }
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the screens aloud from outside: it listens to what the controls already tell
-// (a label's caption changed, a button entered, left or focused) and decides what to say.
-// The screens know nothing of it.
+// (a label marked for reading changed, answer buttons came up, a button entered, left or
+// focused) and decides what to say. The screens only mark, where they build them, which
+// labels are read (Label::setReading), which buttons answer a question
+// (Button::setQuestion) and which screen stays silent (Form::setSilent).
 
+#include "ui/utterance.h"
 #include "voice/speaker.h"
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -34,21 +35,19 @@ public:
 
 private:
     void watchScreen(QWidget *screen);
-    void noteCaption(ui::Label *label, const QString &shown);
+    void noteCaption(ui::Label *label);
+    void noteOffered(ui::Button *button);
     void noteFocus(ui::Button *button);
-    void noteModeChosen(QWidget *screen);
     void sayWhatHappened();
     void readRestingButton();
     void silence();
 
     Speaker &m_speaker;
     QSet<QWidget *> m_watched;
-    QHash<const ui::Label *, QString> m_shown;  // each label's caption as last shown
     // What one handler changed, said together once it has run to its end.
     QTimer m_afterHandler;
-    QList<QPointer<ui::Label>> m_changed;
+    ui::Utterance m_utterance;
     QPointer<ui::Button> m_focused;
-    QPointer<QWidget> m_modeChosenOn;
     // The button the pointer rests on.
     QTimer m_rest;
     QPointer<ui::Button> m_hovered;

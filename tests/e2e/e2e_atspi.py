@@ -3,7 +3,10 @@
 walk's own (dbus-run-session starts a session bus; at-spi-bus-launcher and the registry are
 started by it on demand). A question and a verdict arrive as text-changed events carrying
 their words; the about screen's status-bar texts can be read; pictures a pupil can press are
-named in Dutch and decoration has no name; a lesson step is told as well."""
+named in Dutch and decoration has no name; a lesson step is told as well. Each question,
+verdict and lesson step is also announced once, in the words the voice says (a notice in a
+status bar that shows, or on Qt 6.8 and newer an announcement), and opening a screen
+announces nothing."""
 
 import datetime
 import os
@@ -54,12 +57,14 @@ SLOGAN = "Brimvola,educatieve software voor de basisschool"
 
 
 class Listener:
-    """Collects text-changed and name-changed events of the program."""
+    """Collects text-changed and name-changed events of the program, and its announcements."""
 
     def __init__(self):
         self.texts = []
+        self.told = []
         pyatspi.Registry.registerEventListener(self.on_event, "object:text-changed:insert",
                                                "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_told, "object:state-changed:showing", "object:announcement")
 
     def on_event(self, event):
         try:
@@ -70,9 +75,19 @@ class Listener:
         except Exception as e:  # an object gone meanwhile tells nothing
             self.texts.append(("error", str(e)))
 
+    def on_told(self, event):
+        try:
+            if event.type.startswith("object:announcement"):
+                self.told.append(str(event.any_data))
+            elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.told.append(event.source.name)
+        except Exception as e:
+            self.told.append(f"error {e}")
+
     def stop(self):
         pyatspi.Registry.deregisterEventListener(self.on_event, "object:text-changed:insert",
                                                  "object:property-change:accessible-name")
+        pyatspi.Registry.deregisterEventListener(self.on_told, "object:state-changed:showing", "object:announcement")
 
 
 def pump(seconds):
@@ -137,6 +152,13 @@ def heard(listener, words, since=0):
     return any(words in text for kind, text in listener.texts[since:] if kind == "insert")
 
 
+def told_once(listener, since, words):
+    """Waits for the next announcement; it must be these words, and the only one."""
+    wait_for(lambda: len(listener.told) > since, 10, f"{words!r} to be announced")
+    pump(0.5)
+    check(listener.told[since:] == [words], f"announced {listener.told[since:]}, not once {words!r}")
+
+
 def screen_reader(binary):
     with Desktop(binary, env=A11Y_ENV) as d:
         d.start_app()
@@ -147,6 +169,8 @@ def screen_reader(binary):
         d.key("Return")
         menu_window = d.window(MENU)
         menu = window_named(app, MENU)
+        pump(0.5)
+        check(listener.told == [], f"opening the menu announced {listener.told}")
 
         # Pictures: the visible child is a Dutch-named button; the dog logo says nothing.
         buttons = find_all(menu, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
@@ -164,10 +188,12 @@ def screen_reader(binary):
         w = d.window(UUR)
         d.gone(MENU)
         pump(0.3)
+        check(listener.told == [], f"opening {UUR!r} announced {listener.told}")
 
-        mark = len(listener.texts)
+        mark, told = len(listener.texts), len(listener.told)
         d.key("Return")  # Start
         wait_for(lambda: heard(listener, "staat JUIST op", mark), 10, "the question to be told")
+        told_once(listener, told, "de blauwe uurwijzer, staat juist op ...")
         time.sleep(0.3)
         _, n = read_hour(d.shot(), w, "fullHour_frmuur")
         # A wrong answer first: the verdict names the right hour.
@@ -176,10 +202,11 @@ def screen_reader(binary):
         key = "Down" if wrong > 4 else "Up"
         for _ in range(abs(wrong - 4)):
             d.key(key)
-        mark = len(listener.texts)
+        mark, told = len(listener.texts), len(listener.told)
         d.key("Return")
         verdict = f"fout uur\n het is {n} uur"
         wait_for(lambda: heard(listener, verdict, mark), 10, f"the verdict {verdict!r} to be told")
+        told_once(listener, told, f"fout uur, het is {n} uur")
 
         # Then the right one: verdict, minute-hand sentence and digital time are told.
         d.key("Return")  # Start holds the focus again
@@ -190,11 +217,12 @@ def screen_reader(binary):
         key = "Down" if n > 4 else "Up"
         for _ in range(abs(n - 4)):
             d.key(key)
-        mark = len(listener.texts)
+        mark, told = len(listener.texts), len(listener.told)
         d.key("Return")
         digital = f"{n:02d} : 00\n{n + 12} : 00\n\n{n} uur"
         for words in (f" het is juist {n} uur", " de rode minuutwijzer\n staat juist op 12 ", digital):
             wait_for(lambda: heard(listener, words, mark), 10, f"{words!r} to be told")
+        told_once(listener, told, f"het is juist {n} uur. de rode minuutwijzer, staat juist op 12. {n} uur")
         d.shot("atspi-uur-right")
 
         # The lesson: each step's sentences and digital times are told.
@@ -206,10 +234,12 @@ def screen_reader(binary):
         d.key("Return")
         d.window(LEERUUR)
         pump(0.3)
-        mark = len(listener.texts)
+        mark, told = len(listener.texts), len(listener.told)
         d.key("Return")
         for words in ("de uurwijzer staat", "00 : 00\n12 : 00"):
             wait_for(lambda: heard(listener, words, mark), 10, f"the lesson's {words!r} to be told")
+        told_once(listener, told, "het is, juist 12 uur. de uurwijzer staat, juist op 12. "
+                                  "de minuutwijzer staat, juist op 12")
 
         # Back to the menu and STOP: the about screen's status bar can be read.
         d.key("Tab")

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "voice/spokentext.h"
+#include "ui/spokentext.h"
 
 #include <QRegularExpression>
 
-namespace voice {
+namespace ui {
 
 namespace {
 
@@ -70,4 +70,4 @@ QString joinSentences(const QStringList &parts)
     return result;
 }
 
-} // namespace voice
+} // namespace ui

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/announcer.h"
+
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/utterance.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt before 6.8 has no announcement event. A screen reader speaks a notification that shows,
+// wherever the focus is (Orca 43: "object:state-changed:showing" of the notification role), and
+// leaves out the word "notification" for one inside a status bar: the announcer is an empty
+// status bar whose one child is a notice that shows anew, its name the words.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(Announcer *announcer)
+        : m_announcer(announcer)
+    {
+    }
+
+    bool isValid() const override { return m_announcer; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_announcer.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return isValid() && t == QAccessible::Name ? m_announcer->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !isValid() || m_announcer->text().isEmpty();
+        return s;
+    }
+
+private:
+    QPointer<Announcer> m_announcer;
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::StatusBar)
+        , m_notice(QAccessible::registerAccessibleInterface(new NoticeAccessible(announcer)))
+    {
+    }
+    ~AnnouncerAccessible() override { QAccessible::deleteAccessibleInterface(m_notice); }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override { return index == 0 ? notice() : nullptr; }
+    int indexOfChild(const QAccessibleInterface *child) const override { return child == notice() ? 0 : -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *notice() const { return QAccessible::accessibleInterface(m_notice); }
+
+private:
+    QAccessible::Id m_notice;
+};
+
+QAccessibleInterface *announcerInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::Announcer"))
+        return new AnnouncerAccessible(static_cast<Announcer *>(object));
+    return nullptr;
+}
+#endif
+
+// Gathers what one handler gives to read and announces it once the handler has run.
+class Gatherer : public QObject {
+public:
+    static Gatherer &instance()
+    {
+        static QPointer<Gatherer> gatherer;
+        if (!gatherer)
+            gatherer = new Gatherer(qApp);
+        return *gatherer;
+    }
+
+    void noteCaption(Label *label)
+    {
+        m_utterance.noteCaption(label);
+        m_afterHandler.start();
+    }
+    void noteOffered(Button *button)
+    {
+        m_utterance.noteOffered(button);
+        m_afterHandler.start();
+    }
+
+private:
+    explicit Gatherer(QObject *parent)
+        : QObject(parent)
+    {
+        m_afterHandler.setSingleShot(true);
+        m_afterHandler.setInterval(0);
+        // One turn later than the handler's end, so that a focus the keyboard moves on from a
+        // hidden button is read first and the words come last, not cut short by it.
+        connect(&m_afterHandler, &QTimer::timeout, this, [this] { QTimer::singleShot(0, this, &Gatherer::tell); });
+    }
+
+    void tell()
+    {
+        QWidget *screen = m_utterance.screen();
+        const QString text = m_utterance.take();
+        if (screen && !text.isEmpty())
+            Announcer::of(screen)->announce(text);
+    }
+
+    Utterance m_utterance;
+    QTimer m_afterHandler;
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget *screen)
+    : QWidget(screen)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(announcerInterface);
+    }
+#endif
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    show();
+}
+
+Announcer *Announcer::of(QWidget *screen)
+{
+    if (auto *existing = screen->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new Announcer(screen);
+}
+
+void Announcer::announce(const QString &text)
+{
+    m_text = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // The name change tells readers that the name they may keep is old; the notice showing anew
+    // is what is spoken.
+    QAccessibleInterface *notice = static_cast<AnnouncerAccessible *>(QAccessible::queryAccessibleInterface(this))->notice();
+    for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::ObjectHide, QAccessible::ObjectShow}) {
+        QAccessibleEvent event(notice, change);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+}
+
+namespace announcements {
+
+void noteCaption(Label *label)
+{
+    if (QAccessible::isActive() && label->reading() != Label::Reading::None)
+        Gatherer::instance().noteCaption(label);
+}
+
+void noteOffered(Button *button)
+{
+    if (QAccessible::isActive() && button->question())
+        Gatherer::instance().noteOffered(button);
+}
+
+} // namespace announcements
+
+} // namespace ui
