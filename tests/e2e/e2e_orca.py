@@ -69,8 +69,13 @@ def words(text):
     return " " + " ".join(re.sub(r"[^\w]+", " ", text.lower()).split()) + " "
 
 
+# An answer button read out ("7 uur push button." by Orca 43, "half 7 button." by Orca 48).
+ANSWER_BUTTON = re.compile(r"(\d+ uur|half \d+) (push )?button\.?")
+
+
 def judge(said, expected, unwanted=()):
-    """What is wrong with this speech: each expected text once, in order; no unwanted text."""
+    """What is wrong with this speech: each expected text once, in order; no unwanted text (words
+    anywhere in it, or a pattern a whole utterance matches)."""
     heard = words(" ".join(said))
     problems, at = [], 0
     for text in expected:
@@ -82,7 +87,11 @@ def judge(said, expected, unwanted=()):
         if count > 1:
             problems.append(f"{text!r} said {count} times")
         at = heard.index(wanted, at) + len(wanted) - 1
-    problems += [f"said {text!r}" for text in unwanted if words(text) in heard]
+    for text in unwanted:
+        if isinstance(text, re.Pattern):
+            problems += [f"said {u!r}" for u in said if text.fullmatch(u.strip())]
+        elif words(text) in heard:
+            problems.append(f"said {text!r}")
     return problems
 
 
@@ -147,10 +156,13 @@ class Keys:
         self.d.key("Return")
 
     def walk_to(self, w, full, answer):
-        """To the answer button; returns its caption, which Orca reads as the focus comes."""
+        """To the answer button; returns its caption, which Orca reads as the focus comes, or None
+        when the focus is there already (and was read when it came)."""
         first = {UUR: 4, UURHALF: 12}.get(w.title, 12 if full else 4)
         if w.title != UURENHALF:
             self.d.key("Tab")  # the mixed quiz gives the first answer the focus itself
+        elif answer == first:
+            return None
         for _ in range(abs(answer - first)):
             self.d.key("Down" if answer > first else "Up")
         return f"{answer} uur" if full else f"half {answer}"
@@ -224,10 +236,11 @@ def answer(d, ear, pupil, w, full, n, right):
     pupil.press(w, given)
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
     what = f"{pupil.name}, {w.title.strip()}: {'right' if right else 'wrong'} answer {given} to {n}"
+    # The answer buttons go as the verdict comes: a pupil hears none of them, only the verdict.
     if right:
-        ear.after(what, right_answer(full, n))
+        ear.after(what, right_answer(full, n), [ANSWER_BUTTON])
     else:
-        ear.after(what, wrong_answer(full, n), [echo(full, given)])
+        ear.after(what, wrong_answer(full, n), [echo(full, given), ANSWER_BUTTON])
 
 
 def quiz(d, ear, pupil, menu, button, title):
