@@ -47,3 +47,9 @@ KLOK_TEST_PACKAGES+=(speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pu
 
 # Accessibility: the screen readers' bus and its Python client.
 KLOK_TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+
+# Screen reader: Orca itself, listening as a pupil's would.
+KLOK_TEST_PACKAGES+=(orca)
+
+# Window managers the entry screen must hold the keyboard under: GNOME's and KDE's, on X11.
+KLOK_TEST_PACKAGES+=(mutter kwin-x11)

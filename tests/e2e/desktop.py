@@ -5,6 +5,7 @@ real clicks and keys through xdotool, and screenshots read pixel by pixel.
 Every walk creates a Desktop, starts the program, and looks at what a pupil would see:
 which windows are on screen, where, and the colours inside them."""
 
+import ctypes
 import os
 import re
 import shutil
@@ -85,6 +86,63 @@ def start_xvfb(size, procs):
     return ":" + number.decode().strip()
 
 
+def descendants(pid):
+    """Every process below pid, parents before their children."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                # The name may hold blanks and parentheses: the fields follow its last ')'.
+                ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+        children.setdefault(ppid, []).append(int(entry))
+    found, queue = [], [pid]
+    while queue:
+        for child in children.get(queue.pop(0), []):
+            found.append(child)
+            queue.append(child)
+    return found
+
+
+def adopt_orphans():
+    """Makes this walk the parent of what its helpers leave running on their own: a bus starts
+    the services asked of it detached, and they must end with the walk all the same."""
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def end_orphans():
+    """Kills, by pid, what is still running below this walk once its own processes have stopped."""
+    for pid in reversed(descendants(os.getpid())):
+        try:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
+
+
+def start_session_bus(env, procs):
+    """A D-Bus session bus of the walk's own, started with env (the display in it, for the services
+    it starts). The process joins procs; returns its address."""
+    r, w = os.pipe()
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={w}"], pass_fds=(w,), env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    procs.append(bus)
+    with os.fdopen(r) as f:
+        address = f.readline().strip()
+    if not address:
+        raise Failure("dbus-daemon did not start")
+    return address
+
+
+# Window managers a walk can run under: the command, and what it needs in its environment.
+OPENBOX = (("openbox", "--sm-disable"), {})
+
+
 class Session:
     """What every test desktop has: the program (app, its log), the helpers it started (procs,
     stopped last-started first) and a scratch folder (tmp)."""
@@ -115,13 +173,17 @@ class Session:
         with open(self.app_log.name) as f:
             return f.read()
 
-    def stop(self):
+    def stop_app(self):
+        """Ends the program as a session's end does (SIGTERM), and waits for it."""
         if self.app and self.app.poll() is None:
             self.app.terminate()
             try:
                 self.app.wait(10)
             except subprocess.TimeoutExpired:
                 self.app.kill()
+
+    def stop(self):
+        self.stop_app()
         for p in reversed(self.procs):
             if p.poll() is None:
                 p.terminate()
@@ -129,12 +191,18 @@ class Session:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
+        if getattr(self, "session_bus", False):
+            end_orphans()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
 class Desktop(Session):
-    def __init__(self, binary, size=(1024, 768), shots=None, env=None):
+    def __init__(self, binary, size=(1024, 768), shots=None, env=None, wm=OPENBOX, session_bus=False):
+        """wm: a command and its environment, as OPENBOX. session_bus: a D-Bus session of the walk's
+        own (for the accessibility bus, or a window manager that needs one)."""
         self.binary = binary
+        self.wm = wm
+        self.session_bus = session_bus
         self.size = size
         self.shots = shots or os.environ.get("KLOK_SHOT_DIR")
         self.extra_env = env or {}
@@ -155,11 +223,19 @@ class Desktop(Session):
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             self.env.pop(key, None)
         self.env["HOME"] = self.tmp
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+        if self.session_bus:
+            adopt_orphans()
+            for key in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+                self.env.pop(key, None)
+            # The accessibility bus puts its socket here: the folder is the walk's own (mode 700).
+            self.env["XDG_RUNTIME_DIR"] = self.tmp
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(self.env, self.procs)
+        command, wm_env = self.wm
+        self.wm_log = open(os.path.join(self.tmp, "wm.log"), "w")
+        wm = subprocess.Popen(command, env=dict(self.env, **wm_env), stdout=self.wm_log, stderr=subprocess.STDOUT)
         self.procs.append(wm)
-        self.wait(lambda: self.xdotool("getactivewindow", check=False) is not None or self._wm_running(), 10,
-                  "openbox to start")
+        self.wait(lambda: self.xdotool("getactivewindow", check=False) is not None or self._wm_running(), 30,
+                  f"{command[0]} to start")
         time.sleep(0.5)
 
     def _wm_running(self):

@@ -1,0 +1,143 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Orca, Debian's screen reader, on a walk's desktop and session bus, with its record of what it
+said (its debug log, lines "SPEECH OUTPUT: '...'") read as it grows.
+
+Run as a script, this file is the launcher of that Orca (see Orca.start)."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+# Orca and pyatspi are Debian's packages: only Debian's own interpreter has them.
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+# Orca's log: "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", or "'text' voice=name{voice}"; a text
+# with line breaks goes on over lines indented by 18 blanks.
+SPEECH_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
+SPEECH_END = re.compile(r"'(?: voice=\w+)?\s?\{[^{}]*\}$")
+CONTINUED = " " * 18
+
+
+def spoken(lines):
+    """The utterances in these lines of Orca's log, line breaks as said, and the lines of an
+    utterance not yet written to its end (to be read again with what follows)."""
+    found, i = [], 0
+    while i < len(lines):
+        start = SPEECH_LINE.match(lines[i])
+        if start:
+            first, record = i, lines[i][start.end():]
+            while not SPEECH_END.search(record) and i + 1 < len(lines) and lines[i + 1].startswith(CONTINUED):
+                i += 1
+                record += "\n" + lines[i][len(CONTINUED):]
+            end = SPEECH_END.search(record)
+            if not end and i + 1 == len(lines):
+                return found, lines[first:]
+            found.append(record[:end.start()] if end else record)
+        i += 1
+    return found, []
+
+
+class Orca:
+    """Orca on the given display and bus, with settings, home and log of its own; speech goes
+    nowhere (no speech service is started), every utterance is in the log."""
+
+    def __init__(self, env, folder):
+        self.folder = folder
+        self.log = os.path.join(folder, "orca-debug.out")
+        home = os.path.join(folder, "orca-home")
+        os.makedirs(home, exist_ok=True)
+        self.env = dict(env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        GSETTINGS_BACKEND="memory", SPEECHD_CMD="/bin/false", PYTHONUNBUFFERED="1")
+        for key in ("PYTHONPATH", "PYTHONHOME", "VIRTUAL_ENV"):
+            self.env.pop(key, None)
+        self.proc = None
+        self.said = []
+        self.read_to = 0  # bytes of the log read so far
+        self.unfinished = []
+
+    def start(self, timeout=60):
+        self.proc = subprocess.Popen([DEBIAN_PYTHON, "-u", os.path.abspath(__file__), self.log,
+                                      "--user-prefs", os.path.join(self.folder, "orca-prefs")],
+                                     env=self.env, stdout=subprocess.DEVNULL,
+                                     stderr=open(os.path.join(self.folder, "orca-stderr.out"), "w"))
+        deadline = time.time() + timeout
+        # Orca's first words ("Screen reader on.") come once it listens to the bus.
+        while not self.speech():
+            if self.proc.poll() is not None or time.time() > deadline:
+                raise AssertionError(f"Orca did not start (status {self.proc.poll()}):\n" + self.text()[-2000:]
+                                     + open(os.path.join(self.folder, "orca-stderr.out")).read()[-2000:])
+            time.sleep(0.2)
+        return self
+
+    def text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def speech(self):
+        """Everything Orca said so far, one utterance each, line breaks as said. The log grows by
+        megabytes: only what is new is read."""
+        try:
+            with open(self.log, "rb") as f:
+                f.seek(self.read_to)
+                data = f.read()
+        except FileNotFoundError:
+            return []
+        whole = data.rfind(b"\n") + 1
+        self.read_to += whole
+        lines = self.unfinished + data[:whole].decode(errors="replace").split("\n")[:-1]
+        found, self.unfinished = spoken(lines)
+        self.said += found
+        return list(self.said)
+
+    def settle(self, quiet=0.6, timeout=5.0):
+        """Waits until Orca has handled what came (its log stops growing for a while), or the timeout."""
+        size, since, deadline = -1, time.time(), time.time() + timeout
+        while time.time() < deadline:
+            now = os.path.getsize(self.log)
+            if now != size:
+                size, since = now, time.time()
+            elif time.time() - since >= quiet:
+                return
+            time.sleep(0.1)
+
+    def errors(self):
+        """The lines of Orca's log that tell of something it could not present."""
+        return [line for line in self.text().splitlines() if "bad content sent to speak()" in line]
+
+    def stop(self):
+        # Orca does not end on SIGTERM while its registry loop runs.
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(10)
+
+
+def launch(log, args):
+    """Orca's own launcher with three changes for a test: its log is written line by line, the
+    log records everything, and it neither takes the name "orca" nor looks for other Orcas of
+    this user (those are other sessions' on other buses, and must not refuse this one or be
+    refused by it)."""
+    from importlib.machinery import SourceFileLoader
+    from importlib.util import module_from_spec, spec_from_loader
+    loader = SourceFileLoader("orca_launcher", "/usr/bin/orca")
+    launcher = module_from_spec(spec_from_loader("orca_launcher", loader))
+    loader.exec_module(launcher)
+    launcher.otherOrcas = lambda: []
+    launcher.setProcessName = lambda name: False
+    from orca import debug
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.eventDebugLevel = debug.LEVEL_OFF
+    debug.debugFile = open(log, "w", buffering=1)
+    sys.argv = ["orca", *args]
+    sys.exit(launcher.main())
+
+
+if __name__ == "__main__":
+    launch(sys.argv[1], sys.argv[2:])
