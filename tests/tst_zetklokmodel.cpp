@@ -273,6 +273,8 @@ private slots:
         QFETCH(QString, vlaams);
         QCOMPARE(shownInWords(hands, Variant::Netherlands), nederlands);
         QCOMPARE(shownInWords(hands, Variant::Flanders), vlaams);
+        // After "de klok staat": on a time, or between two.
+        QCOMPARE(standsAt(hands, Variant::Flanders), (vlaams.startsWith("tussen") ? "" : "op ") + vlaams);
     }
 
     // Every place of the hour hand in one hour, and the turn from 12 to 1.

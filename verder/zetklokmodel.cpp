@@ -120,6 +120,12 @@ QString shownInWords(Hands hands, Variant variant)
     return QStringLiteral("ongeveer ") + phrase(past * 2 < placesPerHour ? earlier : later, variant);
 }
 
+QString standsAt(Hands hands, Variant variant)
+{
+    const QString words = shownInWords(hands, variant);
+    return words.startsWith(QStringLiteral("tussen ")) ? words : QStringLiteral("op ") + words;
+}
+
 QString hourPlaceWords(int place)
 {
     const int hour = hourOfPlace(wrap(place, hourPlaces));

@@ -82,6 +82,9 @@ std::optional<Time> shownTime(Hands hands);
 // always says its minutes for sure, the hour hand only roughly.
 QString shownInWords(Hands hands, Variant variant);
 
+// The same after "de klok staat": "op half 4", "op ongeveer half 5", "tussen half 4 en half 5".
+QString standsAt(Hands hands, Variant variant);
+
 // Where the hour hand stands, the way a teacher points at it: "op de 3", "net voorbij de 3",
 // "tussen de 3 en de 4, dichter bij de 3", "tussen de 3 en de 4" (halfway),
 // "tussen de 3 en de 4, dichter bij de 4", "net voor de 4".
