@@ -9,6 +9,11 @@
 #include "shell/frminfo.h"
 #include "shell/frmmecenaat1.h"
 #include "shell/mdiform2.h"
+#include "shell/navigation.h"
+#include "verder/frmkwartier.h"
+#include "verder/frmminutenles.h"
+#include "verder/frmverder.h"
+#include "verder/frmvijfminuten.h"
 
 #include <QCoreApplication>
 
@@ -36,10 +41,25 @@ void registerAllScreens(Screens &screens)
     screens.registerScreen(ScreenId::frminfo, make<shell::frminfo>());
 }
 
-App::App(std::function<void()> endProgram)
+void registerVerderScreens(Screens &screens, verder::Variant variant)
+{
+    screens.registerScreen(ScreenId::frmverder, make<verder::frmverder>());
+    screens.registerScreen(ScreenId::frmkwartier,
+                           [variant](Screens &s) { return std::make_unique<verder::frmkwartier>(s, variant); });
+    screens.registerScreen(ScreenId::frmvijfminuten,
+                           [variant](Screens &s) { return std::make_unique<verder::frmvijfminuten>(s, variant); });
+    screens.registerScreen(ScreenId::frmminutenles,
+                           [variant](Screens &s) { return std::make_unique<verder::frmminutenles>(s, variant); });
+}
+
+App::App(std::function<void()> endProgram, std::optional<verder::Variant> verder)
     : m_screens(m_random, std::move(endProgram))
 {
     registerAllScreens(m_screens);
+    if (verder) {
+        registerVerderScreens(m_screens, *verder);
+        m_screens.navigation().setMenu(ScreenId::frmverder);
+    }
     // Closing the backdrop while it takes input ends the program cleanly. Not quit(): it
     // would first ask every screen to close, and the screens refuse a frame close.
     QObject::connect(&m_screens.mainWindow(), &ui::MainWindow::closeRequested, qApp, [] { QCoreApplication::exit(0); });

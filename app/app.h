@@ -3,16 +3,21 @@
 // The whole program: the registry with every screen, the clock-seeded random source.
 
 #include "shell/screens.h"
+#include "verder/tijdwoorden.h"
 
 #include <functional>
+#include <optional>
 
 namespace app {
 
 void registerAllScreens(shell::Screens &screens);
+// The second part's menu and activities, in the school words of the variant.
+void registerVerderScreens(shell::Screens &screens, verder::Variant variant);
 
 class App {
 public:
-    explicit App(std::function<void()> endProgram);
+    // With a variant, the second part runs: its menu stands where the exercise menu does.
+    explicit App(std::function<void()> endProgram, std::optional<verder::Variant> verder = std::nullopt);
     // MDIForm_Load, then the maximised backdrop, with the entry screen in front and focused.
     void start();
     shell::Screens &screens() { return m_screens; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmbasis.h"
 
+#include "shell/kinderen.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
 
@@ -8,7 +9,6 @@ namespace shell {
 
 namespace {
 
-const QString klik = QStringLiteral("klik");
 const QString makersAddress = QStringLiteral("https://brimvola.example.org");
 
 QString describe(assets::Picture picture)
@@ -52,22 +52,13 @@ void frmbasis::buildControls()
     cmdeinde->setPicture(assets::Picture::Stop);
     cmdeinde->setAccessibleName(QStringLiteral("STOP"));
 
-    // Each child keeps its own place and natural size, so it seems to jump a little at each change.
-    auto child = [this](const QString &name, int left, int top, int width, int height, assets::Picture picture,
-                        bool visible) {
-        auto *image = new ui::Image(this, name, left, top, width, height, picture);
-        image->setToolTipText(klik);
-        image->setClickable(true);
-        image->setAccessibleName(describe(picture));
-        image->setVisible(visible);
-        return image;
-    };
-    imgmeisje = child(QStringLiteral("imgmeisje"), 120, 0, 3000, 6465, assets::Picture::Meisje, true);
-    imgkleur = child(QStringLiteral("imgkleur"), 0, 1920, 3750, 4155, assets::Picture::Kleur, false);
-    imgkleur2 = child(QStringLiteral("imgkleur2"), 720, 1200, 1500, 4785, assets::Picture::Kleur2, false);
-    imgkleur3 = child(QStringLiteral("imgkleur3"), 120, 120, 3405, 6000, assets::Picture::Kleur3, false);
-    imgchinees = child(QStringLiteral("imgchinees"), 480, 480, 2250, 5820, assets::Picture::Chinees, false);
-    imgwit = child(QStringLiteral("imgwit"), 240, 1920, 3180, 4125, assets::Picture::Wit, false);
+    const Kinderen kinderen = makeKinderen(this);
+    imgmeisje = kinderen.imgmeisje;
+    imgkleur = kinderen.imgkleur;
+    imgkleur2 = kinderen.imgkleur2;
+    imgkleur3 = kinderen.imgkleur3;
+    imgchinees = kinderen.imgchinees;
+    imgwit = kinderen.imgwit;
 
     Image2 = new ui::Image(this, QStringLiteral("Image2"), 3000, 6600, 480, 420, assets::Picture::Dog);
     Image2->setToolTipText(makersAddress);
@@ -124,12 +115,6 @@ void frmbasis::Command2_Click() { m_screens.navigation().openActivity(ScreenId::
 void frmbasis::Command3_Click() { m_screens.navigation().openActivity(ScreenId::frmuurhalf); }
 void frmbasis::Command4_Click() { m_screens.navigation().openActivity(ScreenId::frmuurenhalf); }
 void frmbasis::cmdeinde_Click() { m_screens.navigation().openAbout(); }
-
-void frmbasis::carouselStep(ui::Image *clicked, ui::Image *next)
-{
-    clicked->setVisible(false);
-    next->setVisible(true);
-}
 
 void frmbasis::imgmeisje_Click() { carouselStep(imgmeisje, imgwit); }
 void frmbasis::imgwit_Click() { carouselStep(imgwit, imgchinees); }

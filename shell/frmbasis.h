@@ -51,7 +51,6 @@ public:
 private:
     void buildControls();
     void connectHandlers();
-    static void carouselStep(ui::Image *clicked, ui::Image *next);
 
     Screens &m_screens;
     bool m_placed = false;

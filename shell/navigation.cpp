@@ -18,27 +18,27 @@ void Navigation::openMenuFromEntry()
 {
     if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1))
         entry->hideForm();
-    m_screens.screen(ScreenId::frmbasis).showForm();
+    m_screens.screen(m_menu).showForm();
     setMainEnabled(false);
 }
 
 void Navigation::openActivity(ScreenId activity)
 {
     m_screens.screen(activity).showForm();
-    m_screens.screen(ScreenId::frmbasis).hideForm();
+    m_screens.screen(m_menu).hideForm();
     setMainEnabled(false);
 }
 
 void Navigation::openAbout()
 {
     m_screens.screen(ScreenId::frminfo).showForm();
-    m_screens.screen(ScreenId::frmbasis).hideForm();
+    m_screens.screen(m_menu).hideForm();
     setMainEnabled(true);
 }
 
 void Navigation::returnToMenu(ui::Form &activity)
 {
-    m_screens.screen(ScreenId::frmbasis).showForm();
+    m_screens.screen(m_menu).showForm();
     setMainEnabled(false);
     activity.hideForm();
 }

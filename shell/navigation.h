@@ -10,6 +10,11 @@ class Navigation {
 public:
     explicit Navigation(Screens &screens) : m_screens(screens) {}
 
+    // The menu the entry screen, "&Basis", STOP and every activity's way back go through:
+    // the exercise menu, or the second part's menu when that part runs.
+    void setMenu(ScreenId menu) { m_menu = menu; }
+    ScreenId menu() const { return m_menu; }
+
     // MDIForm_Load: the entry screen first; the about screen is not loaded yet.
     void programStart();
     // The entry button and the menu item "&Basis": hide the entry screen, show the menu, disable the backdrop.
@@ -27,6 +32,7 @@ private:
     void setMainEnabled(bool enabled);
 
     Screens &m_screens;
+    ScreenId m_menu = ScreenId::frmbasis;
 };
 
 } // namespace shell

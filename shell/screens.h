@@ -13,8 +13,12 @@
 
 namespace shell {
 
-enum class ScreenId { frmmecenaat1, frmbasis, frmuur, frmuurhalf, frmuurenhalf, frmleeruur, frminfo };
-inline constexpr int screenCount = 7;
+enum class ScreenId {
+    frmmecenaat1, frmbasis, frmuur, frmuurhalf, frmuurenhalf, frmleeruur, frminfo,
+    // The second part, "Klokkijken verder".
+    frmverder, frmkwartier, frmvijfminuten, frmminutenles,
+};
+inline constexpr int screenCount = 11;
 
 class MDIForm2;
 class Navigation;

@@ -45,34 +45,38 @@ inline bool isCentred(const QWidget *window)
     return qAbs(offset.x()) <= slack && qAbs(offset.y()) <= slack;
 }
 
-template <class Screen>
+// The registry with the screen under test and a stand-in for the second part's menu, which
+// notes the verdict label at the moment it comes up (so a test sees whether the screen was
+// tidied before it left).
+template <class S, shell::ScreenId Id>
 struct Visit {
+    using Screen = S;
     static constexpr int vragen = Screen::vragen;
     static constexpr int stap = Screen::stap;
 
     testsupport::Registry registry;
-    std::unique_ptr<Screen> owned;
     QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
 
     explicit Visit(Variant variant = Variant::Netherlands)
     {
-        registry.screens.registerScreen(shell::ScreenId::frmbasis, [this](shell::Screens &) {
+        registry.screens.navigation().setMenu(shell::ScreenId::frmverder);
+        registry.screens.registerScreen(shell::ScreenId::frmverder, [this](shell::Screens &) {
             return std::make_unique<testsupport::StandIn>(
-                QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
+                QStringLiteral("frmverder"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
         });
-        owned = std::make_unique<Screen>(registry.screens, variant);
+        registry.screens.registerScreen(Id, [variant](shell::Screens &s) { return std::make_unique<Screen>(s, variant); });
     }
 
     Screen &open()
     {
-        owned->showForm();
-        return *owned;
+        registry.screens.navigation().openActivity(Id);
+        return screen();
     }
-    Screen &screen() { return *owned; }
-    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmbasis); }
+    Screen &screen() { return static_cast<Screen &>(registry.screens.screen(Id)); }
+    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmverder); }
 
     template <class T = ui::Button>
-    T *get(const QString &name) { return testsupport::control<T>(owned.get(), name); }
+    T *get(const QString &name) { return testsupport::control<T>(&screen(), name); }
     ui::Label *label(const QString &name) { return get<ui::Label>(name); }
     ui::Line *line(const QString &name) { return get<ui::Line>(name); }
     void click(const QString &name) { QTest::mouseClick(get(name), Qt::LeftButton); }
@@ -82,7 +86,7 @@ struct Visit {
     // Start, with the random source fed so that the quiz asks `t`; it never asks the time on show.
     void ask(Time t)
     {
-        const int k = (indexOf(t) - owned->vorigevraag + vragen) % vragen;
+        const int k = (indexOf(t) - screen().vorigevraag + vragen) % vragen;
         QVERIFY2(k != 0, "the time on show cannot be asked");
         registry.random.values = {testsupport::FixedRandom::forWhole(k, vragen - 1)};
         click(QStringLiteral("cmdstart"));
@@ -92,8 +96,8 @@ struct Visit {
     QStringList shownButtons()
     {
         QStringList names;
-        for (auto *button : owned->template findChildren<ui::Button *>())
-            if (button->isVisibleTo(owned.get()))
+        for (auto *button : screen().template findChildren<ui::Button *>())
+            if (button->isVisibleTo(&screen()))
                 names << button->objectName();
         names.sort();
         return names;
@@ -126,9 +130,10 @@ inline void roundColumns()
 
 // One round: start, first step, second step if offered; then the verdict block, the hands
 // and the buttons as the pupil sees them.
-template <class Screen>
+template <class V>
 void playRound(const QString &shotName)
 {
+    using Screen = typename V::Screen;
     QFETCH(Variant, variant);
     QFETCH(Time, asked);
     QFETCH(int, minuteAnswer);
@@ -137,7 +142,7 @@ void playRound(const QString &shotName)
     QFETCH(QString, sentence);
     QFETCH(QString, digital);
 
-    Visit<Screen> v(variant);
+    V v(variant);
     Screen &s = v.open();
     v.ask(asked);
     QCOMPARE(s.gevraagd(), asked);
@@ -173,17 +178,18 @@ void playRound(const QString &shotName)
 
 // Every other time can come next, each from one value of the random source, and the time
 // on show never does.
-template <class Screen>
+template <class V>
 void everyOtherTimeComesNext(int from)
 {
-    Visit<Screen> v;
+    using Screen = typename V::Screen;
+    V v;
     Screen &s = v.open();
     QSet<int> seen;
     for (int k = 1; k < Screen::vragen; ++k) {
         s.vorigevraag = std::int16_t(from);
         v.registry.random.values = {testsupport::FixedRandom::forWhole(k, Screen::vragen - 1)};
         s.kiesvraag();
-        const int asked = Visit<Screen>::indexOf(s.gevraagd());
+        const int asked = V::indexOf(s.gevraagd());
         QVERIFY2(asked != from, qPrintable(QStringLiteral("asked again after k = %1").arg(k)));
         seen << asked;
     }
@@ -192,10 +198,11 @@ void everyOtherTimeComesNext(int from)
 }
 
 // Rounds with the random source at its ends and in between, through Start: no time twice in a row.
-template <class Screen>
+template <class V>
 void neverTheSameTwice()
 {
-    Visit<Screen> v;
+    using Screen = typename V::Screen;
+    V v;
     Screen &s = v.open();
     const Time firstShown = s.klok().tijd();
     constexpr float highest = 0x1.fffffep-1f;
@@ -212,13 +219,46 @@ void neverTheSameTwice()
     }
 }
 
-template <class Screen>
+// A round by Tab and Enter alone: the focus goes where the next answer is, and after the
+// verdict back to Start.
+template <class V>
+void byKeysAlone()
+{
+    QFETCH(Time, asked);
+    QFETCH(int, minuteAnswer);
+    QFETCH(int, hourAnswer);
+    V v;
+    auto &s = v.open();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    auto press = [](Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+    const int k = (V::indexOf(asked) - s.vorigevraag + V::vragen) % V::vragen;
+    v.registry.random.values = {testsupport::FixedRandom::forWhole(k, V::vragen - 1)};
+    press(Qt::Key_Return);
+    QCOMPARE(s.gevraagd(), asked);
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdminuut_1"));
+    press(Qt::Key_Tab, minuteAnswer - 1);
+    press(Qt::Key_Return);
+    if (hourAnswer) {
+        QTRY_COMPARE(QApplication::focusWidget(), v.get("cmduur_1"));
+        press(Qt::Key_Tab, hourAnswer - 1);
+        press(Qt::Key_Space);
+    }
+    QCOMPARE(v.shownButtons(), startAndEnd);
+    QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+}
+
+template <class V>
 void frameClose()
 {
+    using Screen = typename V::Screen;
     QFETCH(QStringList, clicks);
     QFETCH(bool, leaves);
 
-    Visit<Screen> v;
+    V v;
     Screen &s = v.open();
     for (const QString &name : clicks) {
         if (name == u"cmdstart")

@@ -7,6 +7,7 @@
 using quiz::Time;
 using quiz::Variant;
 using verder::frmkwartier;
+using Visit = quiz::Visit<frmkwartier, shell::ScreenId::frmkwartier>;
 
 class tst_frmkwartier : public QObject {
     Q_OBJECT
@@ -23,6 +24,8 @@ private slots:
     void everyOtherTimeComesNext_data();
     void everyOtherTimeComesNext();
     void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
     void endAndReturn();
     void frameClose_data();
     void frameClose();
@@ -30,7 +33,7 @@ private slots:
 
 void tst_frmkwartier::firstShow()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
 
     QCOMPARE(s.windowTitle(), QStringLiteral("kwartier"));
@@ -55,10 +58,9 @@ void tst_frmkwartier::firstShow()
             order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != v.get("cmdstart") && order.size() < 40);
-    QStringList expected{"cmdstart", "cmdminuut_1", "cmdminuut_2", "cmdminuut_3", "cmdminuut_4"};
+    QStringList expected{"cmdstart", "cmdeinde", "cmdminuut_1", "cmdminuut_2", "cmdminuut_3", "cmdminuut_4"};
     for (int i = 1; i <= 12; ++i)
         expected << QStringLiteral("cmduur_%1").arg(i);
-    expected << "cmdeinde";
     QCOMPARE(order, expected);
 }
 
@@ -66,7 +68,7 @@ void tst_frmkwartier::stacking()
 {
     // The hub covers the hands' inner ends, the minute hand lies over the hour hand, both
     // over the dial; the digital text over its panel.
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     QStringList backToFront;
     for (QObject *child : s.children())
@@ -88,7 +90,7 @@ void tst_frmkwartier::firstStepWords()
 {
     QFETCH(Variant, variant);
     QFETCH(QStringList, words);
-    quiz::Visit<frmkwartier> v(variant);
+    Visit v(variant);
     v.open();
     v.ask({3, 15});
     QStringList captions;
@@ -106,7 +108,7 @@ void tst_frmkwartier::firstStepWords()
 void tst_frmkwartier::secondStepPhrases()
 {
     // After "kwart voor", one button for every hour with the whole phrase, in a column.
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     v.open();
     v.ask({12, 45});
     v.click(QStringLiteral("cmdminuut_4"));
@@ -156,12 +158,12 @@ void tst_frmkwartier::round_data()
 
 void tst_frmkwartier::round()
 {
-    quiz::playRound<frmkwartier>(QStringLiteral("frmkwartier-") + QLatin1String(QTest::currentDataTag()));
+    quiz::playRound<Visit>(QStringLiteral("frmkwartier-") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_frmkwartier::onlyQuartersAreAsked()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     QSet<int> minutes;
     for (int k = 1; k < frmkwartier::vragen; ++k) {
@@ -177,21 +179,33 @@ void tst_frmkwartier::everyOtherTimeComesNext_data()
 {
     QTest::addColumn<int>("from");
     QTest::newRow("after 12:00") << 0;
-    QTest::newRow("after 4:00") << quiz::Visit<frmkwartier>::indexOf({4, 0});
+    QTest::newRow("after 4:00") << Visit::indexOf({4, 0});
     QTest::newRow("after 11:45") << frmkwartier::vragen - 1;
 }
 
 void tst_frmkwartier::everyOtherTimeComesNext()
 {
     QFETCH(int, from);
-    quiz::everyOtherTimeComesNext<frmkwartier>(from);
+    quiz::everyOtherTimeComesNext<Visit>(from);
 }
 
-void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<frmkwartier>(); }
+void tst_frmkwartier::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmkwartier::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");  // 0: the first step is wrong
+    QTest::newRow("kwart voor 4") << Time{3, 45} << 4 << 4;
+    QTest::newRow("half 1, wrong hour") << Time{12, 30} << 3 << 12;
+    QTest::newRow("kwart over 5, wrong first step") << Time{5, 15} << 1 << 0;
+}
+
+void tst_frmkwartier::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
 
 void tst_frmkwartier::endAndReturn()
 {
-    quiz::Visit<frmkwartier> v;
+    Visit v;
     frmkwartier &s = v.open();
     v.ask({5, 45});
     v.click(QStringLiteral("cmdminuut_4"));
@@ -224,7 +238,7 @@ void tst_frmkwartier::frameClose_data()
     QTest::newRow("answered") << QStringList{"cmdstart", "cmdminuut_2", "cmduur_3"} << true;
 }
 
-void tst_frmkwartier::frameClose() { quiz::frameClose<frmkwartier>(); }
+void tst_frmkwartier::frameClose() { quiz::frameClose<Visit>(); }
 
 KLOK_TEST_MAIN(tst_frmkwartier)
 #include "tst_frmkwartier.moc"

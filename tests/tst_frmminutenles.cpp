@@ -14,28 +14,35 @@ using verder::frmminutenles;
 
 namespace {
 
+// The registry with the lesson and a stand-in for the second part's menu.
 struct Visit {
     testsupport::Registry registry;
-    std::unique_ptr<frmminutenles> owned;
     QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
 
     explicit Visit(Variant variant = Variant::Netherlands)
     {
-        registry.screens.registerScreen(shell::ScreenId::frmbasis, [this](shell::Screens &) {
-            return std::make_unique<testsupport::StandIn>(QStringLiteral("frmbasis"),
+        registry.screens.navigation().setMenu(shell::ScreenId::frmverder);
+        registry.screens.registerScreen(shell::ScreenId::frmverder, [this](shell::Screens &) {
+            return std::make_unique<testsupport::StandIn>(QStringLiteral("frmverder"),
                                                           [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
         });
-        owned = std::make_unique<frmminutenles>(registry.screens, variant);
+        registry.screens.registerScreen(shell::ScreenId::frmminutenles, [variant](shell::Screens &s) {
+            return std::make_unique<frmminutenles>(s, variant);
+        });
     }
     frmminutenles &open()
     {
-        owned->showForm();
-        return *owned;
+        registry.screens.navigation().openActivity(shell::ScreenId::frmminutenles);
+        return screen();
     }
-    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmbasis); }
-    ui::Button *button(const QString &name) { return testsupport::control<ui::Button>(owned.get(), name); }
-    ui::Label *label(const QString &name) { return testsupport::control<ui::Label>(owned.get(), name); }
-    ui::Line *line(const QString &name) { return testsupport::control<ui::Line>(owned.get(), name); }
+    frmminutenles &screen()
+    {
+        return static_cast<frmminutenles &>(registry.screens.screen(shell::ScreenId::frmminutenles));
+    }
+    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmverder); }
+    ui::Button *button(const QString &name) { return testsupport::control<ui::Button>(&screen(), name); }
+    ui::Label *label(const QString &name) { return testsupport::control<ui::Label>(&screen(), name); }
+    ui::Line *line(const QString &name) { return testsupport::control<ui::Line>(&screen(), name); }
     void pressStart(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -46,7 +53,7 @@ struct Visit {
     {
         QList<int> active;
         for (int i = 1; i <= 4; ++i)
-            if (owned->shapevlak[i]->isActive())
+            if (screen().shapevlak[i]->isActive())
                 active << i;
         return active;
     }

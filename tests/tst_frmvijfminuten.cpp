@@ -7,6 +7,7 @@
 using quiz::Time;
 using quiz::Variant;
 using verder::frmvijfminuten;
+using Visit = quiz::Visit<frmvijfminuten, shell::ScreenId::frmvijfminuten>;
 
 class tst_frmvijfminuten : public QObject {
     Q_OBJECT
@@ -22,13 +23,15 @@ private slots:
     void everyOtherTimeComesNext_data();
     void everyOtherTimeComesNext();
     void neverTheSameTwice();
+    void byKeysAlone_data();
+    void byKeysAlone();
     void frameClose_data();
     void frameClose();
 };
 
 void tst_frmvijfminuten::firstShow()
 {
-    quiz::Visit<frmvijfminuten> v;
+    Visit v;
     frmvijfminuten &s = v.open();
     QCOMPARE(s.windowTitle(), QStringLiteral("vijf minuten"));
     QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt({4, 0}));
@@ -54,7 +57,7 @@ void tst_frmvijfminuten::firstStepWords()
 {
     QFETCH(Variant, variant);
     QFETCH(QStringList, words);
-    quiz::Visit<frmvijfminuten> v(variant);
+    Visit v(variant);
     v.open();
     v.ask({3, 25});
     QStringList captions;
@@ -99,7 +102,7 @@ void tst_frmvijfminuten::secondStepPhrases()
     QFETCH(int, minuteAnswer);
     QFETCH(QString, question);
     QFETCH(QStringList, phrases);
-    quiz::Visit<frmvijfminuten> v(variant);
+    Visit v(variant);
     v.open();
     v.ask(asked);
     v.click(QStringLiteral("cmdminuut_%1").arg(minuteAnswer));
@@ -155,24 +158,35 @@ void tst_frmvijfminuten::round_data()
 
 void tst_frmvijfminuten::round()
 {
-    quiz::playRound<frmvijfminuten>(QStringLiteral("frmvijfminuten-") + QLatin1String(QTest::currentDataTag()));
+    quiz::playRound<Visit>(QStringLiteral("frmvijfminuten-") + QLatin1String(QTest::currentDataTag()));
 }
 
 void tst_frmvijfminuten::everyOtherTimeComesNext_data()
 {
     QTest::addColumn<int>("from");
     QTest::newRow("after 12:00") << 0;
-    QTest::newRow("after 4:00") << quiz::Visit<frmvijfminuten>::indexOf({4, 0});
+    QTest::newRow("after 4:00") << Visit::indexOf({4, 0});
     QTest::newRow("after 11:55") << frmvijfminuten::vragen - 1;
 }
 
 void tst_frmvijfminuten::everyOtherTimeComesNext()
 {
     QFETCH(int, from);
-    quiz::everyOtherTimeComesNext<frmvijfminuten>(from);
+    quiz::everyOtherTimeComesNext<Visit>(from);
 }
 
-void tst_frmvijfminuten::neverTheSameTwice() { quiz::neverTheSameTwice<frmvijfminuten>(); }
+void tst_frmvijfminuten::neverTheSameTwice() { quiz::neverTheSameTwice<Visit>(); }
+
+void tst_frmvijfminuten::byKeysAlone_data()
+{
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");
+    QTest::newRow("vijf voor 1") << Time{12, 55} << 12 << 1;
+    QTest::newRow("tien over half 8, wrong first step") << Time{7, 40} << 8 << 0;
+}
+
+void tst_frmvijfminuten::byKeysAlone() { quiz::byKeysAlone<Visit>(); }
 
 void tst_frmvijfminuten::frameClose_data()
 {
@@ -185,7 +199,7 @@ void tst_frmvijfminuten::frameClose_data()
     QTest::newRow("answered") << QStringList{"cmdstart", "cmdminuut_4", "cmduur_3"} << true;
 }
 
-void tst_frmvijfminuten::frameClose() { quiz::frameClose<frmvijfminuten>(); }
+void tst_frmvijfminuten::frameClose() { quiz::frameClose<Visit>(); }
 
 KLOK_TEST_MAIN(tst_frmvijfminuten)
 #include "tst_frmvijfminuten.moc"

@@ -28,7 +28,9 @@ private:
 };
 
 
-const char *names[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf", "frmleeruur", "frminfo"};
+const char *names[] = {"frmmecenaat1", "frmbasis",  "frmuur",      "frmuurhalf",     "frmuurenhalf", "frmleeruur",
+                       "frminfo",      "frmverder", "frmkwartier", "frmvijfminuten", "frmminutenles"};
+static_assert(std::size(names) == shell::screenCount, "a name for every screen");
 
 } // namespace
 
@@ -119,6 +121,27 @@ private slots:
         QCOMPARE(log.count("activate frmleeruur"), 3);
         QCOMPARE(created[int(ScreenId::frmleeruur)], 1);
         QCOMPARE(screen(ScreenId::frmleeruur).property("kept").toInt(), 2);
+    }
+
+    // With the second part, its menu stands where the exercise menu does, on every way in and
+    // out; the exercise menu is never made.
+    void secondPartGoesThroughItsOwnMenu()
+    {
+        nav().setMenu(ScreenId::frmverder);
+        registry->screens.mainWindow().show();
+        registry->screens.mainWindow().MDIForm_Load();
+        log.clear();
+        registry->screens.mainWindow().aftrek2->trigger();
+        nav().openActivity(ScreenId::frmkwartier);
+        nav().returnToMenu(screen(ScreenId::frmkwartier));
+        nav().openAbout();
+        QCOMPARE(log.join(QLatin1String(", ")),
+                 QStringList({"hide frmmecenaat1", "load frmverder", "show frmverder", "activate frmverder",
+                              "disable MDIForm2", "load frmkwartier", "show frmkwartier", "activate frmkwartier",
+                              "hide frmverder", "show frmverder", "activate frmverder", "hide frmkwartier",
+                              "load frminfo", "show frminfo", "activate frminfo", "hide frmverder", "enable MDIForm2"})
+                     .join(QLatin1String(", ")));
+        QCOMPARE(created[int(ScreenId::frmbasis)], 0);
     }
 
     void farewellHidesAboutThenEnds()

@@ -66,6 +66,7 @@ void frmminutenles::buildControls()
     lblles->setFontSize(18);
     lblles->setAlignment(ui::Label::Align::Centre);
     lblles->setAccessibleDescription(QStringLiteral("uitleg"));
+    lblles->setReading(ui::Label::Reading::Whole);
 
     makeKwartvlakken(this, shapevlak);
 

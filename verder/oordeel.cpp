@@ -24,6 +24,7 @@ ui::Label *makeTextLabel(QWidget *screen, const QString &name, int left, int top
     label->setFontSize(11.25);
     label->setAlignment(ui::Label::Align::Centre);
     label->setAccessibleDescription(role);
+    label->setReading(ui::Label::Reading::Whole);
     return label;
 }
 

@@ -86,6 +86,7 @@ void Tweestappen<Woorden>::buildControls()
     lblles2 = Oordeel::makeZin(this, 7740, 1080, 4080, 1215);
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
+    lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the digits
     Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
@@ -110,13 +111,15 @@ void Tweestappen<Woorden>::connectHandlers()
 template <int Woorden>
 void Tweestappen<Woorden>::setKeyboardOrder()
 {
-    // In the order the pupil meets them: Start, the minute words, the hours, End.
-    QList<QWidget *> chain{cmdstart};
+    // The answers in the order the pupil meets them, then Start and End. A button that goes
+    // hands the focus on along this order, so a pupil at the keys lands on the minute words
+    // after Start, on the hours after the first step and on Start again after the verdict.
+    QList<QWidget *> chain;
     for (auto *button : cmdminuut)
         chain << button;
     for (auto *button : cmduur)
         chain << button;
-    chain << cmdeinde;
+    chain << cmdstart << cmdeinde;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
     cmdstart->setFocus();
