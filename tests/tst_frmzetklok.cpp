@@ -54,16 +54,17 @@ struct Visit {
 
     explicit Visit(Variant variant = Variant::Netherlands)
     {
-        registry.screens.registerScreen(shell::ScreenId::frmbasis, [this](shell::Screens &) {
+        registry.screens.navigation().setMenu(shell::ScreenId::frmverder);
+        registry.screens.registerScreen(shell::ScreenId::frmverder, [this](shell::Screens &) {
             return std::make_unique<testsupport::StandIn>(
-                QStringLiteral("frmbasis"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
+                QStringLiteral("frmverder"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
         });
         owned = std::make_unique<frmzetklok>(registry.screens, variant);
         owned->showForm();
     }
 
     frmzetklok &screen() { return *owned; }
-    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmbasis); }
+    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmverder); }
     template <class T = ui::Button>
     T *get(const QString &name) { return testsupport::control<T>(owned.get(), name); }
     ui::Label *label(const QString &name) { return get<ui::Label>(name); }
