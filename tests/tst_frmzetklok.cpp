@@ -3,6 +3,7 @@
 // "klaar" judges the clock as it stands.
 
 #include "clock/anyminute.h"
+#include "clock/clockface.h"
 #include "testsupport.h"
 #include "ui/accessibility.h"
 #include "ui/colors.h"
@@ -117,6 +118,34 @@ QPoint onDial(double degrees, double twips)
 }
 
 QLine ends(const ui::Line *hand) { return {hand->X1(), hand->Y1(), hand->X2(), hand->Y2()}; }
+
+QImage render(QWidget *widget, double scale)
+{
+    QImage shot(QSize(int(std::ceil(widget->width() * scale)), int(std::ceil(widget->height() * scale))),
+                QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::magenta);
+    widget->render(&shot);
+    return shot;
+}
+
+// The clock of the reading screens of the second part, alone: hub, hands, dial and panel.
+struct ReadingClock {
+    ui::Form form{QStringLiteral("clock"), QStringLiteral("clock"), 7695, 7935, ui::FrameStyle::Sizable};
+    ui::Shape *hub = clockface::makeHub(&form);
+    ui::Line *minute = clockface::makeMinuteHand(&form, 3720, 120, 3720, 3720, true);
+    ui::Line *hour = clockface::makeHourHand(&form, 3720, 1080, 3720, 3720);
+    ui::Image *dial = clockface::makeDial(&form);
+    ui::Shape *panel = clockface::makeBackPanel(&form, 7695, 7935);
+    explicit ReadingClock(Time t)
+    {
+        ui::ZOrder order;
+        order << hub << minute << hour << dial << panel;
+        order.apply();
+        clockface::placeHand(hour, clockface::anyminute::hourHand(t.hour, t.minute));
+        clockface::placeHand(minute, clockface::anyminute::minuteHand(t.minute));
+    }
+};
 
 } // namespace
 
@@ -538,6 +567,49 @@ private slots:
         QCOMPARE(v.shownButtons(), sorted(asking));
         QCOMPARE(QApplication::focusWidget(), focused);
         testsupport::saveShot(&s, QStringLiteral("frmzetklok-toetsen-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // Placed, the hands are drawn pixel for pixel as on the reading screens' clock, at every
+    // scale of the desktop; held or focused, the hand keeps its own colour along its length.
+    void drawnAsTheReadingClock_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<Time>("time");
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            for (const Time t : {Time{3, 25}, Time{12, 0}, Time{6, 40}, Time{11, 55}})
+                QTest::addRow("%d %% %d:%02d", int(scale * 100), t.hour, t.minute) << scale << t;
+    }
+    void drawnAsTheReadingClock()
+    {
+        QFETCH(double, scale);
+        QFETCH(Time, time);
+        Visit v;
+        v.screen().klok().zet(handsOf(time));
+        ReadingClock reading(time);
+        // Above the buttons under the dial.
+        const QRect dial(0, 0, int(7500 / 15.0 * scale), int(6900 / 15.0 * scale));
+        const QImage ours = render(&v.screen(), scale).copy(dial), theirs = render(&reading.form, scale).copy(dial);
+        QCOMPARE(ours, theirs);
+
+        v.screen().klok().uurwijzer->pak();
+        v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v.hand(Hand::Minute), Qt::Key_Tab);  // counts as the keyboard in use
+        v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
+        QVERIFY(ui::accessibility::keyboardInUse());
+        const QImage decorated = render(&v.screen(), scale);
+        for (const double f : {0.35, 0.5, 0.7, 0.9}) {
+            const auto at = [&](clockface::Point tip) {
+                return QPoint(int(std::floor((3720 + (tip.x - 3720) * f) / 15.0 * scale)),
+                              int(std::floor((3720 + (tip.y - 3720) * f) / 15.0 * scale)));
+            };
+            const clockface::Point hourTip = clockface::anyminute::hourTip(time.hour, time.minute);
+            const clockface::Point minuteTip = clockface::anyminute::minuteTip(time.minute);
+            if (time.minute != 0)  // at twelve the minute hand covers the hour hand
+                QCOMPARE(decorated.pixelColor(at(hourTip)), clockface::hourColor);
+            QCOMPARE(decorated.pixelColor(at(minuteTip)), clockface::minuteColor);
+        }
+        if (scale == 1.0)
+            testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-vast-%1.%2").arg(time.hour).arg(time.minute));
     }
 
     // For screen readers each hand is a slider: its value where it stands, its value text the
