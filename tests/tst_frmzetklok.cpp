@@ -77,6 +77,13 @@ struct Visit {
     // Start, with the random source fed so that the screen asks `t`.
     void ask(Time t)
     {
+        feed(t);
+        click(QStringLiteral("cmdstart"));
+        QCOMPARE(owned->gevraagd(), t);
+    }
+    // The random source fed so that the next Start asks `t`.
+    void feed(Time t)
+    {
         std::vector<Time> times = askedTimes(owned->level());
         const std::optional<Time> shown = shownTime(hands());
         const std::optional<Time> last = owned->vraagGesteld() ? std::optional<Time>(owned->gevraagd()) : std::nullopt;
@@ -84,8 +91,6 @@ struct Visit {
         const auto at = std::find(times.begin(), times.end(), t);
         QVERIFY2(at != times.end(), "the screen cannot ask this time now");
         registry.random.values = {(float(at - times.begin()) + 0.5f) / float(times.size())};
-        click(QStringLiteral("cmdstart"));
-        QCOMPARE(owned->gevraagd(), t);
     }
 
     QStringList shownButtons()
@@ -549,11 +554,15 @@ private slots:
         QFETCH(Hands, placed);
         Visit v;
         v.click(levels[niveau - 1]);
-        v.ask({5, 0});
         frmzetklok &s = v.screen();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        v.get("cmdtip")->setFocus(Qt::TabFocusReason);
-        for (int i = 1; i < tabs; ++i)
+        // Start by the keys hands the focus on to the minute hand.
+        v.get("cmdstart")->setFocus(Qt::TabFocusReason);
+        v.feed({5, 0});
+        QTest::keyClick(v.get("cmdstart"), Qt::Key_Return);
+        QCOMPARE(s.gevraagd(), (Time{5, 0}));
+        QCOMPARE(QApplication::focusWidget(), v.hand(Hand::Minute));
+        for (int i = 2; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Zetwijzer *focused = qobject_cast<Zetwijzer *>(QApplication::focusWidget());
         QVERIFY(focused);

@@ -157,12 +157,16 @@ void frmzetklok::cmdniveau_Click(int Index)
 
 void frmzetklok::cmdstart_Click()
 {
+    const bool focused = cmdstart->hasFocus();
     kiesvraag();
     wisles();
     m_oordeel->vraag(vraagtekst());
-    toonStart(false);
     cmdtip->setVisible(true);
     cmdklaar->setVisible(true);
+    toonStart(false);
+    // The keys go on to what the pupil does next: setting the clock.
+    if (focused)
+        m_klok->minuutwijzer->setFocus(Qt::TabFocusReason);
 }
 
 void frmzetklok::cmdtip_Click()
