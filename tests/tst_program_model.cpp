@@ -35,7 +35,8 @@ namespace {
 
 // The screens in the registry's order, then the backdrop.
 enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Main, None };
-constexpr int screenCount = shell::screenCount;
+// The first part's screens, the program this model plays; the second part's follow them in the registry.
+constexpr int screenCount = int(ScreenId::frminfo) + 1;
 static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) == int(ScreenId::frmuurenhalf)
               && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Main) == screenCount);
 
