@@ -1,23 +1,116 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What keyboard and screen-reader users get from the controls: the focus mark while keys are
-// used, arrow keys, the focus after a hidden button, and what labels, pictures and the status
-// bar tell a reader.
+// used, arrow keys (and a control that keeps them to turn), the focus after a hidden button, and
+// what labels, pictures and the status bar tell a reader.
 
 #include "testsupport.h"
 
 #include "ui/accessibility.h"
 #include "ui/colors.h"
+#include "ui/keyboard.h"
 #include "ui/statusbar.h"
+#include "ui/units.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <cmath>
+#include <vector>
 
 namespace {
 
-int distance(const QColor &a, const QColor &b)
+// The relative luminance of an sRGB colour and the contrast ratio of two, as WCAG defines them.
+double luminance(const QColor &c)
 {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The measure of a focus indicator: the pixels that change between the unfocused and the focused
+// look with a contrast of at least 3:1 must hold a band at least 2 pixels wide all round the
+// control. Whole when a flood from the edge, stopped only by 2x2 blocks of changed pixels (a line
+// one pixel wide has none), cannot reach the middle.
+bool changesInABandAllRound(const QImage &unfocused, const QImage &focused)
+{
+    const int w = unfocused.width(), h = unfocused.height();
+    if (focused.size() != unfocused.size() || w < 3 || h < 3)
+        return false;
+    const auto changed = [&](int x, int y) {
+        return x < w && y < h && contrast(unfocused.pixelColor(x, y), focused.pixelColor(x, y)) >= 3.0;
+    };
+    std::vector<char> wall(std::size_t(w * h)), reached(std::size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            wall[std::size_t(y * w + x)] =
+                changed(x, y) && changed(x + 1, y) && changed(x, y + 1) && changed(x + 1, y + 1);
+    std::vector<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        const std::size_t i = std::size_t(y * w + x);
+        if (x < 0 || y < 0 || x >= w || y >= h || wall[i] || reached[i])
+            return;
+        reached[i] = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        visit(p.x() + 1, p.y());
+        visit(p.x() - 1, p.y());
+        visit(p.x(), p.y() + 1);
+        visit(p.x(), p.y() - 1);
+    }
+    return !reached[std::size_t((h / 2) * w + w / 2)];
+}
+
+// A control that turns with the arrows, as a clock hand: Right and Up turn it on, Left and Down back.
+class TurningHand : public QWidget {
+public:
+    TurningHand(QWidget *parent, bool declared)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("hand"));
+        setFocusPolicy(Qt::StrongFocus);
+        if (declared)
+            ui::keyboard::setUsesArrows(this);
+    }
+    int turned = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            ++turned;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            --turned;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+};
 
 } // namespace
 
@@ -25,38 +118,46 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ui::accessibility::resetKeyboardUse(); }
+    void init() { ui::keyboard::resetUse(); }
 
-    // Every face colour of the program: the ring must show on each, and only while keys are used.
+    // Every face colour a button has in the program, at the size it has there: the ring must show
+    // on each, and only while keys are used.
     void focusMarkOnlyWhileKeysAreUsed_data()
     {
         QTest::addColumn<QColor>("faceColour");
-        QTest::newRow("dark red (STOP)") << ui::rgb(128, 0, 0);
-        QTest::newRow("purple (Start)") << ui::rgb(192, 0, 192);
-        QTest::newRow("pink (answers)") << ui::rgb(255, 128, 128);
-        QTest::newRow("green-yellow (answers on offer)") << ui::rgb(220, 237, 97);
-        QTest::newRow("yellow (mode buttons)") << ui::rgb(255, 255, 0);
-        QTest::newRow("light yellow (lesson button)") << ui::rgb(255, 255, 128);
-        QTest::newRow("grey (menu buttons)") << ui::system::buttonFace;
-        QTest::newRow("white (entry button)") << ui::rgb(255, 255, 255);
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("dark red (STOP)") << ui::rgb(128, 0, 0) << QSize(1815, 735);
+        QTest::newRow("dark red (End)") << ui::rgb(128, 0, 0) << QSize(1335, 855);
+        QTest::newRow("purple (Start)") << ui::rgb(192, 0, 192) << QSize(1335, 855);
+        QTest::newRow("pink (answers)") << ui::rgb(255, 128, 128) << QSize(1575, 375);
+        QTest::newRow("green-yellow (answers on offer)") << ui::rgb(220, 237, 97) << QSize(1575, 375);
+        QTest::newRow("yellow (mode buttons)") << ui::rgb(255, 255, 0) << QSize(1575, 495);
+        QTest::newRow("light yellow (lesson button)") << ui::rgb(255, 255, 128) << QSize(5295, 495);
+        QTest::newRow("grey (menu buttons)") << ui::system::buttonFace << QSize(5295, 495);
+        QTest::newRow("white (entry button)") << ui::rgb(255, 255, 255) << QSize(3855, 3495);
     }
     void focusMarkOnlyWhileKeysAreUsed()
     {
         QFETCH(QColor, faceColour);
+        QFETCH(QSize, twips);
         QWidget screen;
-        screen.resize(200, 120);
-        auto *button = new ui::Button(&screen, QStringLiteral("cmdstart"), 300, 300, 1335, 855);
+        auto *button = new ui::Button(&screen, QStringLiteral("cmdstart"), 300, 300, twips.width(), twips.height());
         button->setBackColor(faceColour);
+        screen.resize(button->geometry().bottomRight().x() + 20, button->geometry().bottomRight().y() + 20);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        button->clearFocus();
+        QVERIFY(!button->hasFocus());
+        const QImage unfocused = button->grab().toImage();
         button->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(button->hasFocus());
         const QImage mouseLook = button->grab().toImage();
 
         QTest::keyClick(button, Qt::Key_Up);  // nothing lies that way: the focus stays
-        QVERIFY(ui::accessibility::keyboardInUse());
+        QVERIFY(ui::keyboard::inUse());
         const QImage keyLook = button->grab().toImage();
-        testsupport::saveShot(button, QStringLiteral("focusmark-") + faceColour.name().mid(1));
+        testsupport::saveShot(button,
+                              QStringLiteral("focusmark-%1-%2").arg(faceColour.name().mid(1)).arg(twips.width()));
         const int w = keyLook.width(), h = keyLook.height();
         // Black outside and white inside, two pixels each, on all four sides.
         for (const QPoint &edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
@@ -66,12 +167,13 @@ private slots:
                 QCOMPARE(seen, step < 2 ? QColor(Qt::black) : QColor(Qt::white));
             }
         }
-        // Either ring stands out from the face by far.
-        QVERIFY(std::max(distance(Qt::black, faceColour), distance(Qt::white, faceColour)) >= 300);
+        // What a keyboard user sees change when the focus arrives: a band 2 pixels wide all round,
+        // each pixel of it at least 3:1 against what was there before.
+        QVERIFY(changesInABandAllRound(unfocused, keyLook));
 
         // A mouse press anywhere puts the screen back exactly as the mouse user knows it.
         QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!ui::accessibility::keyboardInUse());
+        QVERIFY(!ui::keyboard::inUse());
         QVERIFY(button->hasFocus());
         QCOMPARE(button->grab().toImage(), mouseLook);
     }
@@ -108,30 +210,42 @@ private slots:
             a->setVisible(false);
         if (what == "Tab" || what == "hide")
             QTRY_VERIFY(b->hasFocus());
-        QCOMPARE(ui::accessibility::keyboardInUse(), keyboard);
+        QCOMPARE(ui::keyboard::inUse(), keyboard);
     }
 
     // A menu-like screen: a column of four on the right, STOP at the bottom left, and a hidden
-    // button in the column that the arrows pass over.
+    // button in the column that the arrows pass over. A modifier changes nothing: an arrow never
+    // steps in tab order.
     void arrowsMoveToTheNearestButtonThatWay_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("to");
-        QTest::newRow("down the column") << "uur" << int(Qt::Key_Down) << "half";
-        QTest::newRow("up the column") << "half" << int(Qt::Key_Up) << "uur";
-        QTest::newRow("over a hidden one") << "mixed" << int(Qt::Key_Down) << "lesson";
-        QTest::newRow("from the column's foot to STOP") << "lesson" << int(Qt::Key_Down) << "stop";
-        QTest::newRow("up from STOP to the nearest") << "stop" << int(Qt::Key_Up) << "lesson";
-        QTest::newRow("right from STOP") << "stop" << int(Qt::Key_Right) << "lesson";
-        QTest::newRow("left to STOP") << "half" << int(Qt::Key_Left) << "stop";
-        QTest::newRow("nothing above") << "uur" << int(Qt::Key_Up) << "uur";
-        QTest::newRow("nothing right") << "half" << int(Qt::Key_Right) << "half";
+        const int none = Qt::NoModifier;
+        QTest::newRow("down the column") << "uur" << int(Qt::Key_Down) << none << "half";
+        QTest::newRow("up the column") << "half" << int(Qt::Key_Up) << none << "uur";
+        QTest::newRow("over a hidden one") << "mixed" << int(Qt::Key_Down) << none << "lesson";
+        QTest::newRow("from the column's foot to STOP") << "lesson" << int(Qt::Key_Down) << none << "stop";
+        QTest::newRow("up from STOP to the nearest") << "stop" << int(Qt::Key_Up) << none << "lesson";
+        QTest::newRow("right from STOP") << "stop" << int(Qt::Key_Right) << none << "lesson";
+        QTest::newRow("left to STOP") << "half" << int(Qt::Key_Left) << none << "stop";
+        QTest::newRow("nothing above") << "uur" << int(Qt::Key_Up) << none << "uur";
+        QTest::newRow("nothing right") << "half" << int(Qt::Key_Right) << none << "half";
+        QTest::newRow("Shift+Down with nothing below") << "stop" << int(Qt::Key_Down) << int(Qt::ShiftModifier)
+                                                       << "stop";
+        QTest::newRow("Ctrl+Right from STOP") << "stop" << int(Qt::Key_Right) << int(Qt::ControlModifier) << "lesson";
+        QTest::newRow("Alt+Left to STOP") << "half" << int(Qt::Key_Left) << int(Qt::AltModifier) << "stop";
+        QTest::newRow("Shift+Up with nothing above") << "uur" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "uur";
+        QTest::newRow("Ctrl+Right with nothing right") << "half" << int(Qt::Key_Right) << int(Qt::ControlModifier)
+                                                       << "half";
+        QTest::newRow("Down on the keypad") << "half" << int(Qt::Key_Down) << int(Qt::KeypadModifier) << "mixed";
     }
     void arrowsMoveToTheNearestButtonThatWay()
     {
         QFETCH(QString, from);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, to);
         QWidget screen;
         screen.resize(684, 484);
@@ -146,8 +260,53 @@ private slots:
         auto *start = screen.findChild<ui::Button *>(from);
         start->setFocus();
         QTRY_VERIFY(start->hasFocus());
-        QTest::keyClick(start, Qt::Key(key));
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // A control that uses the arrows itself (a clock hand that turns) keeps them while it has the
+    // focus, whatever the modifiers; Tab still leads away, and the arrows lead onto it.
+    void aControlThatTurnsKeepsTheArrows_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("turned");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Right turns on") << "hand" << int(Qt::Key_Right) << none << true << "hand" << 1;
+        QTest::newRow("Up turns on") << "hand" << int(Qt::Key_Up) << none << true << "hand" << 1;
+        QTest::newRow("Left turns back") << "hand" << int(Qt::Key_Left) << none << true << "hand" << -1;
+        QTest::newRow("Down turns back") << "hand" << int(Qt::Key_Down) << none << true << "hand" << -1;
+        QTest::newRow("Shift+Right turns on") << "hand" << int(Qt::Key_Right) << int(Qt::ShiftModifier) << true
+                                              << "hand" << 1;
+        QTest::newRow("Tab leads away") << "hand" << int(Qt::Key_Tab) << none << true << "right" << 0;
+        QTest::newRow("the arrows lead onto it") << "left" << int(Qt::Key_Right) << none << true << "hand" << 0;
+        QTest::newRow("and on past it") << "hand" << int(Qt::Key_Right) << none << false << "right" << 0;
+    }
+    void aControlThatTurnsKeepsTheArrows()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, declared);
+        QFETCH(QString, to);
+        QFETCH(int, turned);
+        QWidget screen;
+        screen.resize(600, 300);
+        new ui::Button(&screen, QStringLiteral("left"), 300, 1500, 1335, 855);
+        auto *hand = new TurningHand(&screen, declared);
+        hand->setGeometry(ui::twipsRect(3000, 300, 3000, 3000));
+        new ui::Button(&screen, QStringLiteral("right"), 6600, 1500, 1335, 855);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto *start = screen.findChild<QWidget *>(from);
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QCOMPARE(hand->turned, turned);
     }
 
     // An answer hides every control of the chain that could take the focus, then shows Start and

@@ -7,69 +7,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <vector>
 
 namespace ui::accessibility {
 
 namespace {
-
-bool keyboard = false;
-
-// The keys that move the focus or press what has it. Others (Escape, a refused Alt+F4, a
-// stray letter) leave the screen exactly as it was.
-bool movesOrPresses(int key)
-{
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void setKeyboardInUse(bool inUse)
-{
-    if (keyboard == inUse)
-        return;
-    keyboard = inUse;
-    // Only the focused control draws the mark, so only it needs painting again.
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->update();
-}
-
-// Watches every key and mouse press of the program, whichever window it goes to.
-class InputWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (movesOrPresses(static_cast<QKeyEvent *>(event)->key()))
-                setKeyboardInUse(true);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            setKeyboardInUse(false);
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // ---- Labels: their text as a read-only text, so a changed caption reaches the reader as inserted text.
 
@@ -300,11 +243,7 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(controlInterface);
-    qApp->installEventFilter(new InputWatch(qApp));
 }
-
-bool keyboardInUse() { return keyboard; }
-void resetKeyboardUse() { setKeyboardInUse(false); }
 
 QString pictureName(assets::Picture picture)
 {

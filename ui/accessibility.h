@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the controls tell screen readers and keyboard users, kept out of the screens: whether
-// the keyboard is in use (so the focused button shows a bold mark), the accessible
-// interfaces of labels, pictures and the status bar, and the Dutch names of pictures a
-// pupil can press.
+// What the controls tell screen readers, kept out of the screens: the accessible interfaces
+// of labels, pictures and the status bar, and the Dutch names of pictures a pupil can press.
 
 #include "assets/catalogue.h"
 
@@ -13,17 +11,9 @@ class QWidget;
 
 namespace ui::accessibility {
 
-// Sets up, once per program, the watch on keys and mouse and the accessible interfaces of
-// the ui controls. Every control calls it when made, so no screen has to.
+// Sets up, once per program, the accessible interfaces of the ui controls. Every control calls
+// it when made, so no screen has to.
 void install();
-
-// True from a press of a key that moves the focus or presses a button (Tab, the arrows, Enter,
-// Space) until the next mouse press, as a browser's focus-visible: a pupil who only uses the
-// mouse never sees the bold mark. A focus the program moves on by itself (Qt
-// moves it as by Tab from a hidden button) does not count: no key was pressed.
-bool keyboardInUse();
-// For tests: start again as a mouse-only pupil.
-void resetKeyboardUse();
 
 // The Dutch name of a picture that a pupil can press.
 QString pictureName(assets::Picture picture);

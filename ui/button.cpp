@@ -4,16 +4,13 @@
 #include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/keyboard.h"
 #include "ui/units.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTimer>
-#include <cmath>
-#include <limits>
 
 namespace ui {
 
@@ -23,6 +20,7 @@ Button::Button(QWidget *parent, const QString &name, int left, int top, int widt
     , m_back(system::buttonFace)
 {
     accessibility::install();
+    keyboard::install();
     setObjectName(name);
     placeTwips(this, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
@@ -54,32 +52,6 @@ void Button::setLayoutFont(const QString &family, double points, bool bold) { se
 
 bool Button::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
-void Button::setVisible(bool visible)
-{
-    QAbstractButton::setVisible(visible);
-    // Qt moves the focus on from a hidden control only when another one can take it. Left on a
-    // hidden button, the focus would still take Enter and Space and press what the pupil cannot see.
-    if (!visible && hasFocus()) {
-        clearFocus();
-        // A keyboard user must not be left without a focus when the handler shows other
-        // controls after hiding this one: once it is done, the focus goes on in tab order.
-        if (accessibility::keyboardInUse()) {
-            QTimer::singleShot(0, window(), [from = QPointer<Button>(this)] {
-                if (!from || from->window()->focusWidget())
-                    return;
-                QWidget *screen = from->window();
-                for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-                    if (w->window() == screen && w != screen && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-                        && w->isVisibleTo(screen)) {
-                        w->setFocus(Qt::TabFocusReason);
-                        return;
-                    }
-                }
-            });
-        }
-    }
-}
-
 void Button::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
@@ -87,47 +59,7 @@ void Button::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (event->modifiers() & ~Qt::KeypadModifier)
-            break;
-        focusNearest(event->key());
-        event->accept();
-        return;
-    default:
-        break;
-    }
     QAbstractButton::keyPressEvent(event);
-}
-
-void Button::focusNearest(int key)
-{
-    // The nearest visible button whose centre lies that way; a step aside counts double, so
-    // Up and Down stay in a column and Left and Right in a row while there is one.
-    QWidget *screen = window();
-    const QPointF from = QRectF(mapTo(screen, QPoint(0, 0)), size()).center();
-    Button *best = nullptr;
-    double bestScore = std::numeric_limits<double>::max();
-    for (Button *other : screen->findChildren<Button *>()) {
-        if (other == this || !other->isVisibleTo(screen) || !other->isEnabled() || !(other->focusPolicy() & Qt::TabFocus))
-            continue;
-        const QPointF to = QRectF(other->mapTo(screen, QPoint(0, 0)), other->size()).center();
-        const QPointF d = to - from;
-        const double ahead = key == Qt::Key_Up ? -d.y() : key == Qt::Key_Down ? d.y() : key == Qt::Key_Left ? -d.x() : d.x();
-        const double aside = (key == Qt::Key_Up || key == Qt::Key_Down) ? std::abs(d.x()) : std::abs(d.y());
-        if (ahead <= 0)
-            continue;
-        const double score = ahead + 2 * aside;
-        if (score < bestScore) {
-            bestScore = score;
-            best = other;
-        }
-    }
-    if (best)
-        best->setFocus(Qt::TabFocusReason);
 }
 
 void Button::paintEvent(QPaintEvent *)
@@ -182,14 +114,16 @@ void Button::paintEvent(QPaintEvent *)
         focus.rect = r.adjusted(4, 4, -4, -4);
         focus.backgroundColor = m_back;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-        if (accessibility::keyboardInUse())
+        if (keyboard::inUse())
             paintFocusMark(p);
     }
 }
 
 void Button::paintFocusMark(QPainter &p) const
 {
-    // Black outside, white inside: one of the two stands out on every face and background.
+    // Black outside, white inside, black again, two pixels each. The white band stands out on a dark
+    // face; on a light one it hardly shows and the bevel is black on two sides already, so there the
+    // inner black band is what changes when the focus arrives.
     constexpr int ring = 2;
     const QRect r = rect();
     auto frame = [&](int inset, const QColor &colour) {
@@ -201,6 +135,7 @@ void Button::paintFocusMark(QPainter &p) const
     };
     frame(0, Qt::black);
     frame(ring, Qt::white);
+    frame(2 * ring, Qt::black);
 }
 
 } // namespace ui

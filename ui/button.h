@@ -11,9 +11,9 @@ class QPainter;
 namespace ui {
 
 // A push button painted flat in its own colour, with an optional picture centred
-// above an optional caption. Enter and Space press it when it has the focus; the arrow
-// keys move the focus to the nearest button that way. While the keyboard is in use the
-// focused button wears a thick black and white ring.
+// above an optional caption. Enter and Space press it when it has the focus (the arrow keys
+// and the focus after it hides are ui/keyboard's). While the keyboard is in use the focused
+// button wears a thick black and white ring.
 class Button : public QAbstractButton {
     Q_OBJECT
 public:
@@ -27,7 +27,6 @@ public:
     void setBackColor(const QColor &color);
     QColor backColor() const { return m_back; }
     void setLayoutFont(const QString &family, double points, bool bold);
-    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,7 +34,6 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
-    void focusNearest(int key);
     void paintFocusMark(QPainter &p) const;
 
     Kind m_kind;

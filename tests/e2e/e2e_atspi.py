@@ -173,9 +173,7 @@ def screen_reader(binary):
         # A wrong answer first: the verdict names the right hour.
         wrong = n % 12 + 1
         d.key("Tab")
-        key = "Down" if wrong > 4 else "Up"
-        for _ in range(abs(wrong - 4)):
-            d.key(key)
+        walk_column(d, 4, wrong)
         mark = len(listener.texts)
         d.key("Return")
         verdict = f"fout uur\n het is {n} uur"
@@ -187,9 +185,7 @@ def screen_reader(binary):
         time.sleep(0.3)
         _, n = read_hour(d.shot(), w, "fullHour_frmuur")
         d.key("Tab")
-        key = "Down" if n > 4 else "Up"
-        for _ in range(abs(n - 4)):
-            d.key(key)
+        walk_column(d, 4, n)
         mark = len(listener.texts)
         d.key("Return")
         digital = f"{n:02d} : 00\n{n + 12} : 00\n\n{n} uur"

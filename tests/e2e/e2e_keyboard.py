@@ -5,6 +5,7 @@ end. Screenshots judge the focus ring: on the focused button while keys are used
 pupil who only clicks."""
 
 import time
+from dataclasses import dataclass
 
 from desktop import Desktop, Failure, check, run
 from screens import *
@@ -72,124 +73,99 @@ def wait_offered(d, w, title, n=1):
     d.wait(lambda: face(d.shot(), w, *answer_rect_top_left(title, n), OFFERED), 5, f"the answers on {title!r}")
 
 
-def move_in_column(d, focused, wanted):
-    """Arrow keys from answer `focused` to answer `wanted` in a column numbered top down."""
-    key = "Down" if wanted > focused else "Up"
-    for _ in range(abs(wanted - focused)):
-        d.key(key)
-
-
 def read_question(d, w, *columns):
     time.sleep(0.3)
     return read_hour(d.shot(), w, *columns)
 
 
-def play_uur(d, menu):
-    """"juist uur": Start holds the focus; Tab reaches the answers at 4, the arrows walk the column."""
-    d.key("Return")
-    w = d.window(UUR)
-    d.gone(MENU)
-    expect_ring(d, w, START_RECT, "Start of 'juist uur'")
-    for right in (True, False):
-        d.key("Return")
-        wait_offered(d, w, UUR)
-        _, n = read_question(d, w, "fullHour_frmuur")
-        answer = n if right else n % 12 + 1
-        d.key("Tab")  # the first answer in tab order is "4 uur"
-        move_in_column(d, 4, answer)
-        expect_ring(d, w, answer_rect(UUR, answer), f"'{answer} uur'", [START_RECT])
-        d.shot(f"keyboard-uur-{'right' if right else 'wrong'}-chosen")
-        d.key("Return")
-        wait_verdict(d, w, (7560, 975), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
-        # Start stays visible, so the tab order takes the focus there.
-        expect_ring(d, w, START_RECT, "Start after the answer")
-    d.key("Tab")  # the answers are gone: End is next
-    expect_ring(d, w, END_RECT, "End of 'juist uur'", [START_RECT])
-    d.key("Return")
-    menu = d.window(MENU)
-    d.gone(UUR)
-    return menu
+@dataclass
+class Activity:
+    """What tells the activities apart for a keyboard walk; the lesson asks nothing (no columns)."""
+    name: str                # in the screenshots' names
+    title: str
+    menu_button: str
+    start: tuple             # Start's twips rectangle
+    columns: tuple = ()      # the hand tables a question is read from
+    first: dict = None       # the first shown answer in tab order, by column
+    verdict: tuple = None    # the verdict label's lower left in twips
+    press: str = "Return"    # the key that presses the chosen answer
+    modes: bool = False      # the kind of hour is chosen first, on the mode buttons
+    # After the verdict the tab order brings the focus to Start, or to End first.
+    focus_after: str = "Start"
 
 
-def play_uurhalf(d, menu):
-    """"half uur": the answers come first in tab order, from "half 12" up the column."""
-    d.key("Return")
-    w = d.window(UURHALF)
-    d.gone(MENU)
-    expect_ring(d, w, START_RECT, "Start of 'half uur'")
-    for right in (True, False):
-        d.key("Return")
-        wait_offered(d, w, UURHALF)
-        _, n = read_question(d, w, "half_frmuurhalf")
-        answer = n if right else n % 12 + 1
-        d.key("Tab")  # End is hidden, so Tab wraps to "half 12"
-        move_in_column(d, 12, answer)
-        expect_ring(d, w, answer_rect(UURHALF, answer), f"'half {answer}'", [START_RECT])
-        d.key("space")
-        wait_verdict(d, w, (7560, 1215), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
-        expect_ring(d, w, START_RECT, "Start after the answer")
-    d.key("Tab")
-    expect_ring(d, w, END_RECT, "End of 'half uur'", [START_RECT])
-    d.key("Return")
-    menu = d.window(MENU)
-    d.gone(UURHALF)
-    return menu
+ACTIVITIES = (
+    # Start holds the focus; Tab reaches the answers at 4, the arrows walk the column.
+    Activity("uur", UUR, "Command2", START_RECT, ("fullHour_frmuur",), {"fullHour_frmuur": 4}, (7560, 975)),
+    # The answers come first in tab order (End is hidden, so Tab wraps to "half 12"); Space presses.
+    Activity("uurhalf", UURHALF, "Command3", START_RECT, ("half_frmuurhalf",), {"half_frmuurhalf": 12},
+             (7560, 1215), press="space"),
+    # Start gives the focus to "half uur" of the mode buttons, the chosen mode to the first answer
+    # on show; after the answer the tab order brings the focus to End first.
+    Activity("uurenhalf", UURENHALF, "Command4", START_RECT_UURENHALF, ("fullHour_frmuurenhalf", "half_frmuurenhalf"),
+             {"fullHour_frmuurenhalf": 12, "half_frmuurenhalf": 4}, (7680, 975), modes=True, focus_after="End"),
+    Activity("lesson", LEERUUR, "Command1", START_RECT),
+)
 
 
-def play_uurenhalf(d, menu):
-    """"uur en half uur": Start gives the focus to "half uur" of the mode buttons; after the
-    answer the tab order brings it to End first."""
+def answer_by_keys(d, w, a, right):
+    """Start, then the right or a wrong answer reached and pressed by keys alone, up to the verdict."""
     d.key("Return")
-    w = d.window(UURENHALF)
-    d.gone(MENU)
-    expect_ring(d, w, START_RECT_UURENHALF, "Start of 'uur en half uur'")
-    for right in (True, False):
-        d.key("Return")
+    if a.modes:
         d.wait(lambda: face(d.shot(), w, 7800, 1560, MODE_YELLOW), 5, "the mode buttons")
         expect_ring(d, w, KIESHALF_RECT, "the mode button 'half uur'", [KIESUUR_RECT])
-        d.shot("keyboard-uurenhalf-modes")
-        column, n = read_question(d, w, "fullHour_frmuurenhalf", "half_frmuurenhalf")
-        full = column.startswith("full")
-        if full:
+        d.shot(f"keyboard-{a.name}-modes")
+    column, n = read_question(d, w, *a.columns)
+    if a.modes:
+        if column.startswith("full"):
             d.key("Left")
             expect_ring(d, w, KIESUUR_RECT, "the mode button 'uur'", [KIESHALF_RECT])
         d.key("Return")
-        wait_offered(d, w, UURENHALF)
-        # The first shown answer in tab order: "12 uur" of the full hours, "half 4" of the half hours.
-        first = 12 if full else 4
-        expect_ring(d, w, answer_rect(UURENHALF, first), "the first answer in tab order")
-        answer = n if right else n % 12 + 1
-        move_in_column(d, first, answer)
-        d.key("Return")
-        wait_verdict(d, w, (7680, 975), GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
-        expect_ring(d, w, END_RECT, "End after the answer", [START_RECT_UURENHALF])
-        d.shot(f"keyboard-uurenhalf-{'right' if right else 'wrong'}")
-        if right:
-            d.key("Tab")  # on to Start for the next question
-            expect_ring(d, w, START_RECT_UURENHALF, "Start after Tab", [END_RECT])
+    wait_offered(d, w, a.title)
+    if not a.modes:
+        d.key("Tab")
+    first = a.first[column]
+    expect_ring(d, w, answer_rect(a.title, first), "the first answer in tab order", [a.start])
+    answer = n if right else n % 12 + 1
+    walk_column(d, first, answer)
+    expect_ring(d, w, answer_rect(a.title, answer), f"answer {answer}", [a.start])
+    d.shot(f"keyboard-{a.name}-{'right' if right else 'wrong'}-chosen")
+    d.key(a.press)
+    wait_verdict(d, w, a.verdict, GREEN if right else RED, f"the {'green' if right else 'red'} verdict")
+
+
+def play(d, a):
+    """One activity from its menu button back to the menu, by keys alone."""
+    d.key("Return")
+    w = d.window(a.title)
+    d.gone(MENU)
+    expect_ring(d, w, a.start, f"Start of {a.title!r}")
+    if a.columns:
+        for right in (True, False):
+            answer_by_keys(d, w, a, right)
+            if a.focus_after == "Start":
+                # Start stays visible, so the tab order takes the focus there.
+                expect_ring(d, w, a.start, "Start after the answer")
+            else:
+                expect_ring(d, w, END_RECT, "End after the answer", [a.start])
+                d.shot(f"keyboard-{a.name}-{'right' if right else 'wrong'}")
+                if right:
+                    d.key("Tab")  # on to Start for the next question
+                    expect_ring(d, w, a.start, "Start after Tab", [END_RECT])
+    else:
+        seen = set()
+        for step in range(3):
+            d.key("Return")
+            time.sleep(0.3)
+            shot = d.shot(f"keyboard-{a.name}-{step + 1}")
+            seen.add(digest(shot, w, 7560, 0, 4335, 2000))
+        check(len(seen) == 3, "the lesson's sentences did not change with each step")
+    if a.focus_after == "Start":
+        d.key("Tab")  # no answers show: End is next
+        expect_ring(d, w, END_RECT, f"End of {a.title!r}", [a.start])
     d.key("Return")  # End holds the focus
     menu = d.window(MENU)
-    d.gone(UURENHALF)
-    return menu
-
-
-def play_lesson(d, menu):
-    d.key("Return")
-    w = d.window(LEERUUR)
-    d.gone(MENU)
-    expect_ring(d, w, START_RECT, "Start of the lesson")
-    seen = set()
-    for step in range(3):
-        d.key("Return")
-        time.sleep(0.3)
-        shot = d.shot(f"keyboard-lesson-{step + 1}")
-        seen.add(digest(shot, w, 7560, 0, 4335, 2000))
-    check(len(seen) == 3, "the lesson's sentences did not change with each step")
-    d.key("Tab")
-    expect_ring(d, w, END_RECT, "End of the lesson", [START_RECT])
-    d.key("Return")
-    menu = d.window(MENU)
-    d.gone(LEERUUR)
+    d.gone(a.title)
     return menu
 
 
@@ -225,22 +201,22 @@ def keyboard_only(binary):
         on("cmdeinde")
         d.key("Up")
         on("Command1")
+        # An arrow moves the same way whatever modifier is held; it never steps in tab order
+        # (which would lead from here to "uur", and from "uur en half uur" to "half uur").
+        d.key("ctrl+Up")
+        on("Command4")
+        d.key("shift+Down")
+        on("Command1")
         for name in ("Command4", "Command3", "Command2"):
             d.key("Up")
             on(name)
         d.shot("keyboard-menu-uur")
-        menu = play_uur(d, menu)
-        on("Command2")  # back on the menu, the focus is where it was
-        d.key("Down")
-        on("Command3")
-        menu = play_uurhalf(d, menu)
-        d.key("Down")
-        on("Command4")
-        menu = play_uurenhalf(d, menu)
-        d.key("Down")
-        on("Command1")
-        menu = play_lesson(d, menu)
-        d.key("Down")
+        # Each activity's button takes the focus again on the way back; Down leads to the next.
+        for a in ACTIVITIES:
+            on(a.menu_button)
+            menu = play(d, a)
+            on(a.menu_button)
+            d.key("Down")
         on("cmdeinde")
         d.key("Return")
         d.window(size=ABOUT_SIZE)

@@ -4,7 +4,7 @@ at 100 and 200 % for comparison: the red minute hand covers the blue hour hand a
 digital panel is one colour from the clock panel's edge to the screen's edge with nothing
 between, and the texts of the verdict and the digital time stay inside their labels."""
 
-from desktop import Desktop, check, run
+from desktop import Desktop, Failure, check, run
 from screens import *
 
 SCALES = (1.25, 1.5, 1.75, 1, 2)
@@ -58,13 +58,35 @@ def _sized(d, size):
     return found[0]
 
 
-def right_answer(d, w):
+def shown_hour(d, w):
+    """The hour the hand shows once it reads as one (a shot taken while it is redrawn may not)."""
+    hour = []
+
+    def read():
+        try:
+            hour[:] = [read_hour(d.shot(), w, "fullHour_frmuur")[1]]
+            return True
+        except Failure:
+            return False
+
+    d.wait(read, 5, "the hour hand to be readable")
+    return hour[0]
+
+
+def twelve_right(d, w, questions=200):
+    """Start until the question is twelve o'clock, the one hour where the red minute hand comes to lie
+    over the blue hour hand, then its right answer. Start stays on show beside the answers, so each
+    press asks again; 200 questions all missing twelve would happen less than once in 30 million walks."""
     d.click(*w.at(*START))
     d.wait(lambda: face(d.shot(), w, *answer_rect_top_left(UUR, 1), OFFERED), 10, "the answers")
-    _, n = read_hour(d.shot(), w, "fullHour_frmuur")
-    d.click(*w.at(*answer_button(UUR, n)))
+    for _ in range(questions):
+        if shown_hour(d, w) == 12:
+            break
+        d.click(*w.at(*START))
+    else:
+        raise Failure(f"{questions} questions on 'juist uur' and none was twelve o'clock")
+    d.click(*w.at(*answer_button(UUR, 12)))
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
-    return n
 
 
 def scaled(binary, scale):
@@ -83,7 +105,7 @@ def scaled(binary, scale):
         d.click(*menu.at(*COMMAND2))
         w = d.window(UUR)
         d.gone(MENU)
-        n = right_answer(d, w)
+        twelve_right(d, w)
         shot = d.shot(f"{name}-uur-right")
         # The digital panel: dark red with white text, from the clock panel's border to the right edge.
         x0, y0 = w.at(7575 + 15, 4440)
@@ -105,9 +127,8 @@ def scaled(binary, scale):
         for rect, colour in (((7575 + 15, 0, 11880 - 7590 - 15, 975), GREEN), ((7800, 4680, 4095, 3255), DIGITAL)):
             ink = edge_ink(shot, w, *rect, colour)
             check(not ink, f"text touches the edge of its label {rect} at {scale}: {ink[:8]}")
-        if n == 12:
-            bad = blue_showing(shot, w, 3720, 1080, 3360)
-            check(not bad, f"{len(bad)} pixels of blue beside the red minute hand at 12:00 on 'juist uur' at {scale}")
+        bad = blue_showing(shot, w, 3720, 1080, 3360)
+        check(not bad, f"{len(bad)} pixels of blue beside the red minute hand at 12:00 on 'juist uur' at {scale}")
         d.click(*w.at(*END))
         menu = d.window(MENU)
 

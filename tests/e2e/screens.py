@@ -152,6 +152,13 @@ def face(shot, window, left, top, colour, tolerance=30):
     return shot.near(*window.at(left + 45, top + 45), colour, tolerance)
 
 
+def walk_column(d, focused, wanted):
+    """Arrow keys from answer `focused` to answer `wanted` of an answer column (numbered top down)."""
+    key = "Down" if wanted > focused else "Up"
+    for _ in range(abs(wanted - focused)):
+        d.key(key)
+
+
 def answer_rect_top_left(title, n):
     if title == UUR:
         return 8880, 1320 + 480 * (n - 1)
