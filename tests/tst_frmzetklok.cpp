@@ -5,7 +5,7 @@
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
 #include "testsupport.h"
-#include "ui/accessibility.h"
+#include "ui/keyboard.h"
 #include "ui/colors.h"
 #include "ui/units.h"
 #include "verder/frmzetklok.h"
@@ -158,7 +158,7 @@ class tst_frmzetklok : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ui::accessibility::resetKeyboardUse(); }
+    void init() { ui::keyboard::resetUse(); }
 
     void firstShow()
     {
@@ -604,7 +604,7 @@ private slots:
         v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(v.hand(Hand::Minute), Qt::Key_Tab);  // counts as the keyboard in use
         v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
-        QVERIFY(ui::accessibility::keyboardInUse());
+        QVERIFY(ui::keyboard::inUse());
         const QImage decorated = render(&v.screen(), scale);
         for (const double f : {0.35, 0.5, 0.7, 0.9}) {
             const auto at = [&](clockface::Point tip) {

@@ -3,7 +3,7 @@
 
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
-#include "ui/accessibility.h"
+#include "ui/keyboard.h"
 #include "ui/units.h"
 
 #include <QAccessible>
@@ -27,7 +27,7 @@ using zetklok::Turn;
 namespace {
 
 // Room beside a hand for its glow and its focus ring, in pixels.
-constexpr int ringRoom = 8;
+constexpr int ringRoom = 10;
 constexpr int glowWidth = 8;      // added to the hand's width while it is held
 constexpr int glowAlpha = 80;
 // A press this far from the centre or further is off the dial; in the hub a pointer has no
@@ -148,6 +148,7 @@ Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
     installHandInterface();
     setAccessibleName(objectName());
     setFocusPolicy(Qt::TabFocus);
+    ui::keyboard::setUsesArrows(this);
     setMargin(ringRoom);
 }
 
@@ -209,9 +210,9 @@ void Zetwijzer::paintEvent(QPaintEvent *event)
         p.drawLine(tip, inner);
     }
     ui::Line::paintEvent(event);
-    if (hasFocus() && ui::accessibility::keyboardInUse()) {
-        // Black outside, white inside, round the hand at a little distance, as the buttons'
-        // ring: one of the two stands out on the dial and on the other hand.
+    if (hasFocus() && ui::keyboard::inUse()) {
+        // Black, white and black again round the hand at a little distance, as the buttons'
+        // ring: one of them stands out on the dial and on the other hand.
         QPainterPath line(tip);
         line.lineTo(inner);
         const auto band = [&line](qreal width) {
@@ -223,8 +224,9 @@ void Zetwijzer::paintEvent(QPaintEvent *event)
         const qreal inside = clockface::handWidth + 4;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(band(inside + 4).subtracted(band(inside)), Qt::white);
-        p.fillPath(band(inside + 8).subtracted(band(inside + 4)), Qt::black);
+        p.fillPath(band(inside + 4).subtracted(band(inside)), Qt::black);
+        p.fillPath(band(inside + 8).subtracted(band(inside + 4)), Qt::white);
+        p.fillPath(band(inside + 12).subtracted(band(inside + 8)), Qt::black);
     }
 }
 
