@@ -2,7 +2,7 @@
 #pragma once
 // A clock that shows any minute, as a real clock does: the minute hand points at its
 // minute and the hour hand stands between the hours in proportion, 25/60 of the way
-// from 3 to 4 at 3:25. Unlike the tables of the described screens, these hands keep one
+// from 3 to 4 at 3:25. Unlike the first part's hand tables, these hands keep one
 // length each and point exactly; at twelve o'clock they coincide with the full-hour
 // exercise's entries (tip (3720, 1080), minute tip (3720, 120)).
 

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(verder::countingQuarter(time.minute), quarter);
     }
 
-    // The issue's own examples, word for word, and the turn of the dial at 12 and 1.
+    // The school forms word for word through one hour, and the turn of the dial at 12 and 1.
     void literal_data()
     {
         QTest::addColumn<Time>("time");

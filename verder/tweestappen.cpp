@@ -39,7 +39,7 @@ Tweestappen<Woorden>::Tweestappen(shell::Screens &screens, const QString &name, 
     buildControls();
     connectHandlers();
     setKeyboardOrder();
-    vorigevraag = std::int16_t(firstShown.hour % 12 * Woorden + firstShown.minute / stap);
+    vorigevraag = std::int16_t(vraagVan(firstShown));
 }
 
 template <int Woorden>
@@ -199,6 +199,12 @@ Time Tweestappen<Woorden>::tijdVan(int vraag)
 {
     const int hour = vraag / Woorden;
     return {hour == 0 ? 12 : hour, vraag % Woorden * stap};
+}
+
+template <int Woorden>
+int Tweestappen<Woorden>::vraagVan(Time time)
+{
+    return time.hour % 12 * Woorden + time.minute / stap;
 }
 
 template <int Woorden>

@@ -15,6 +15,7 @@
 #include "verder/wijzerklok.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace verder {
 
@@ -69,6 +70,7 @@ private:
     void connectHandlers();
     void setKeyboardOrder();
     static Time tijdVan(int vraag);
+    static int vraagVan(Time time);
     void offerNextQuestion();
 
     shell::Screens &m_screens;
