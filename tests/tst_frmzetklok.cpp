@@ -509,6 +509,26 @@ private slots:
         QCOMPARE(v.hands(), (Hands{0, 0}));
     }
 
+    // A screen closed with a hand held comes back with both hands free to take.
+    void closedWhileHeld()
+    {
+        Visit v;
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 1500));
+        QTest::mouseMove(v.face(), onDial(80, 1500));
+        QVERIFY(v.hand(Hand::Hour)->isVastgehouden());
+        QVERIFY(!v.screen().close());
+        QVERIFY(v.screen().isHidden());
+        QVERIFY(!v.hand(Hand::Hour)->isVastgehouden());
+        QCOMPARE(v.hands(), (Hands{0, 32}));
+        v.screen().showForm();
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(80, 1500));
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 3300));
+        QVERIFY(v.hand(Hand::Minute)->isVastgehouden());
+        QTest::mouseMove(v.face(), onDial(90, 3300));
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(90, 3300));
+        QCOMPARE(v.hands(), (Hands{0, 32}));  // whole hours: the minute hand goes back to 12
+    }
+
     // A drag after a verdict clears it; a tap that leaves the hand in place does not.
     void dragClearsVerdict()
     {

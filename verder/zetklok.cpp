@@ -348,6 +348,14 @@ void Klokvlak::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+void Klokvlak::hideEvent(QHideEvent *event)
+{
+    // The screen may go (the close box) with a hand still held: it is put down where it is, so
+    // the next visit starts with both hands free.
+    laatLos();
+    QWidget::hideEvent(event);
+}
+
 bool Klokvlak::event(QEvent *event)
 {
     // A finger works as the mouse does; the first finger down holds the hand, others are
