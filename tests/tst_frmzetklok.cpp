@@ -661,9 +661,11 @@ private slots:
         v.screen().klok().zet({25, 4});
         QCOMPARE(hour->valueInterface()->currentValue().toDouble(), 12 + 4 / 12.0);
         QCOMPARE(hour->text(QAccessible::Value), QStringLiteral("ongeveer vijf voor half 1"));
-        // A reader may set the value as well.
+        // A reader may set the value as well, as a pupil turning the hand.
+        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::gedraaid);
         hour->valueInterface()->setCurrentValue(3.5);
         QCOMPARE(v.hands(), (Hands{25, 42}));
+        QCOMPARE(turned.size(), 1);
         QVERIFY(hour->state().focusable);
     }
 

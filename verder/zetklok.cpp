@@ -92,9 +92,9 @@ public:
     {
         const double v = value.toDouble();
         if (hand()->hand() == Hand::Minute)
-            hand()->zet(zetklok::dropMinuteHand(v * 6.0, hand()->klok().niveau()));
+            hand()->draai(zetklok::dropMinuteHand(v * 6.0, hand()->klok().niveau()));
         else
-            hand()->zet(zetklok::dropHourHand(v * 30.0));
+            hand()->draai(zetklok::dropHourHand(v * 30.0));
     }
     QVariant maximumValue() const override { return sliderValue(hand()->hand(), hand()->hand() == Hand::Minute ? 55 : 11); }
     QVariant minimumValue() const override { return hand()->hand() == Hand::Minute ? 0.0 : 1.0; }
@@ -258,11 +258,16 @@ void Zetwijzer::keyPressEvent(QKeyEvent *event)
         ui::Line::keyPressEvent(event);
         return;
     }
+    event->accept();
     if (m_vastgehouden)
         return;  // the pointer has it
-    zet(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.niveau())
-                               : zetklok::turnHourHand(m_stand, *turn));
-    event->accept();
+    draai(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.niveau())
+                                 : zetklok::turnHourHand(m_stand, *turn));
+}
+
+void Zetwijzer::draai(int stand)
+{
+    zet(stand);
     emit gedraaid();
 }
 

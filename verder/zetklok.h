@@ -24,6 +24,9 @@ public:
     // Where it stands: the minute (0..55), or the hour hand's place (0..143).
     int stand() const { return m_stand; }
     void zet(int stand);
+    // Turned by the pupil, a step of the keys or a screen reader setting the value: placed,
+    // and told as gedraaid().
+    void draai(int stand);
 
     // Taken by the pointer, it follows its direction until let go, then snaps.
     void pak();
@@ -34,7 +37,7 @@ public:
     Zetklok &klok() const { return m_klok; }
 
 signals:
-    void gedraaid();   // by a key, one step
+    void gedraaid();   // by a key or a screen reader
     void klaar();      // Enter: the pupil is done
 
 protected:
@@ -104,7 +107,7 @@ public:
 signals:
     // A hand moved, by the pointer or a key; the pupil's answer changed.
     void bewogen();
-    // A hand was turned by a key, one step: the clock now shows inWoorden().
+    // A hand was turned by a key or a screen reader: the clock now shows inWoorden().
     void gedraaid(zetklok::Hand hand);
     void klaar();
 
