@@ -4,6 +4,7 @@ o'clock, which is never asked, so "klaar" is wrong at once; then the hour hand g
 hour at a time, until "klaar" is right. Once with real pointer drags, once with the keys alone."""
 
 import math
+import subprocess
 import time
 
 from desktop import Desktop, check, run
@@ -25,6 +26,8 @@ def on_dial(degrees, twips):
 
 
 def open_zetklok(d):
+    usage = subprocess.run([d.binary, "--help"], capture_output=True, text=True).stdout
+    check("--verder" in usage, "klokkijken has no --verder option to start the second part")
     d.start_app(["--verder"])
     d.window(size=ENTRY_SIZE)
     time.sleep(0.5)
