@@ -14,6 +14,7 @@
 #include "verder/frmminutenles.h"
 #include "verder/frmverder.h"
 #include "verder/frmvijfminuten.h"
+#include "verder/frmzetklok.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -101,6 +102,8 @@ void registerVerderScreens(Screens &screens, verder::Variant variant)
                            [variant](Screens &s) { return std::make_unique<verder::frmkwartier>(s, variant); });
     screens.registerScreen(ScreenId::frmvijfminuten,
                            [variant](Screens &s) { return std::make_unique<verder::frmvijfminuten>(s, variant); });
+    screens.registerScreen(ScreenId::frmzetklok,
+                           [variant](Screens &s) { return std::make_unique<verder::frmzetklok>(s, variant); });
     screens.registerScreen(ScreenId::frmminutenles,
                            [variant](Screens &s) { return std::make_unique<verder::frmminutenles>(s, variant); });
 }

@@ -4,7 +4,7 @@
 its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
 the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.
 
-    bench.py --build DIR [--base BINARY] [startup] [memory] [walk] [callgrind] [farewell] [voice]
+    bench.py --build DIR [--base BINARY] [startup] [memory] [walk] [callgrind] [farewell] [voice] [drag]
 
 Each section updates its part of bench/out/results.json; the table is printed from all
 parts there, with the command that reproduces each row. bench/run.sh builds and calls this."""
@@ -35,7 +35,7 @@ import screens as S  # noqa: E402
 
 OUT = os.path.join(HERE, "out")
 RESULTS = os.path.join(OUT, "results.json")
-SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice")
+SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice", "drag")
 BASE = "46cfaa3"   # the program before the fonts became Liberation 2; bench/run.sh builds it
 
 FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
@@ -49,6 +49,8 @@ SETTLE = 1.0       # after a screen appears, before it counts as idle
 IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
 VOICE_UP = 20.0    # by then the voice has loaded, opened the speech service and said its first words
+DRAG_GOAL_MS = 4.0  # median, pointer motion to repainted hand
+DRAG_SCALES = ((1, (1024, 768)), (2, (2048, 1600)))  # the screen grows with the scale, so the whole screen fits
 
 
 # ---- watching the display and the processes
@@ -559,6 +561,30 @@ def section_farewell(b, runs):
     return result
 
 
+def section_drag(b):
+    """zet de klok's hour hand dragged twice round the dial by XTEST motions, inside the program
+    (drive drag, on the rig's X server): each motion to the end of the repaint it causes, at 100 %
+    and 200 %; beside it the first part's hour hand placed and repainted."""
+    result = {}
+    for scale, size in DRAG_SCALES:
+        with Desktop(b.klok, size=size) as d:
+            env = dict(d.env, QT_SCALE_FACTOR=str(scale))
+            res = subprocess.run([b.drive, "drag"], env=env, capture_output=True, text=True, timeout=300)
+            if res.returncode != 0:
+                raise Failure(f"drive drag at {scale * 100} %: status {res.returncode}\n{res.stderr[-2000:]}")
+            data = json.loads(res.stdout.strip().splitlines()[-1])
+        row = {}
+        for key in ("drag", "clock"):
+            ms = [v / 1e6 for v in data[key + "_ns"]]
+            row[key] = dict(n=len(ms), median=statistics.median(ms), worst=max(ms),
+                            p95=sorted(ms)[int(len(ms) * 0.95) - 1])
+        result.setdefault("scales", {})[f"{scale * 100} %"] = row
+        print(f"  drag at {scale * 100} %: median {row['drag']['median']:.2f} ms, worst {row['drag']['worst']:.2f} ms "
+              f"of {row['drag']['n']}; the first part's clock: median {row['clock']['median']:.2f} ms, worst "
+              f"{row['clock']['worst']:.2f} ms", flush=True)
+    return result
+
+
 # ---- the table
 
 def machine():
@@ -770,6 +796,17 @@ def table(results, build):
                          f"{row['ticks']} ticks ({row['ticks'] * tick_ms:.0f} ms)", "—", "—",
                          "0 ticks (1 = jitter)", met(row["ticks"] <= 1), "bench/run.sh voice"))
 
+    if "drag" in s:
+        for scale, row in s["drag"]["scales"].items():
+            dr, cl = row["drag"], row["clock"]
+            # Here the second column is the first part's clock, repainted after its hour hand moved.
+            rows.append((f"Drag in zet de klok at {scale} (the floor column: the first part's clock): pointer motion "
+                         f"to repainted hand, median (worst; 95th percentile) of {dr['n']}",
+                         f"{dr['median']:.2f} ms ({dr['worst']:.2f}; {dr['p95']:.2f})",
+                         f"{cl['median']:.2f} ms ({cl['worst']:.2f}; {cl['p95']:.2f})",
+                         f"{dr['median'] / cl['median']:.2f}", f"median < {DRAG_GOAL_MS:.0f} ms",
+                         met(dr["median"] < DRAG_GOAL_MS), "bench/run.sh drag"))
+
     head = ("Measure", "klokkijken", "floor", "ratio", "goal", "met", "reproduce")
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for *cells, command in rows:
@@ -849,6 +886,8 @@ def main():
             data = section_callgrind(b)
         elif name == "voice":
             data = section_voice(b, args.voice_runs)
+        elif name == "drag":
+            data = section_drag(b)
         else:
             data = section_farewell(b, args.farewell_runs)
         data.update(measured_at=datetime.datetime.now().isoformat(timespec="seconds"),

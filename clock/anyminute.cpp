@@ -6,17 +6,13 @@
 
 namespace clockface::anyminute {
 
-namespace {
-
-// Clockwise from 12, in turns of the dial; y grows downward on the screen.
+// y grows downward on the screen.
 Point tipAt(double turns, int length)
 {
     const double angle = 2.0 * std::numbers::pi * turns;
     return {centre.x + int(std::lround(length * std::sin(angle))),
             centre.y - int(std::lround(length * std::cos(angle)))};
 }
-
-} // namespace
 
 Point hourTip(int hour, int minute) { return tipAt(((hour % 12) + minute / 60.0) / 12.0, hourLength); }
 

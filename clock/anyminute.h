@@ -13,6 +13,10 @@ namespace clockface::anyminute {
 inline constexpr int hourLength = 2640;    // twips from the centre to the tip
 inline constexpr int minuteLength = 3600;
 
+// The tip of a hand this long, this far round the dial clockwise from 12 (in turns), in
+// whole twips.
+Point tipAt(double turns, int length);
+
 // Tips in whole twips, for hour 1..12 (0 is taken as 12) and minute 0..59.
 Point hourTip(int hour, int minute);
 Point minuteTip(int minute);

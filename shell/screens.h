@@ -16,9 +16,9 @@ namespace shell {
 enum class ScreenId {
     frmmecenaat1, frmbasis, frmuur, frmuurhalf, frmuurenhalf, frmleeruur, frminfo,
     // The second part, "Klokkijken verder".
-    frmverder, frmkwartier, frmvijfminuten, frmminutenles,
+    frmverder, frmkwartier, frmvijfminuten, frmminutenles, frmzetklok,
 };
-inline constexpr int screenCount = 11;
+inline constexpr int screenCount = 12;
 
 class MDIForm2;
 class Navigation;

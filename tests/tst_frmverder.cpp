@@ -47,6 +47,7 @@ private slots:
                                          [](shell::Screens &s) { return std::make_unique<verder::frmverder>(s); });
         const std::pair<ScreenId, const char *> others[] = {{ScreenId::frmkwartier, "frmkwartier"},
                                                             {ScreenId::frmvijfminuten, "frmvijfminuten"},
+                                                            {ScreenId::frmzetklok, "frmzetklok"},
                                                             {ScreenId::frmminutenles, "frmminutenles"},
                                                             {ScreenId::frminfo, "frminfo"}};
         for (const auto &[id, name] : others) {
@@ -63,16 +64,18 @@ private slots:
         QCOMPARE(m.size(), QSize(684, 484));
         QCOMPARE(m.palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(m.Shape1->fill(), std::optional<QColor>(QColor(192, 0, 0)));
-        // The places from top to bottom; the third is kept free, the lesson set apart in yellow.
+        // The places from top to bottom, the lesson set apart in yellow.
         QCOMPARE(m.cmdkwartier->caption(), QStringLiteral("kwartier"));
         QCOMPARE(m.cmdvijfminuten->caption(), QStringLiteral("vijf minuten"));
+        QCOMPARE(m.cmdzetklok->caption(), QStringLiteral("zet de klok"));
         QCOMPARE(m.cmdminutenles->caption(), QStringLiteral("de minutenles"));
         QCOMPARE(m.cmdminutenles->backColor(), QColor(255, 255, 128));
         QCOMPARE(m.cmdkwartier->geometry(), QRect(296, 56, 353, 33));
         QCOMPARE(m.cmdvijfminuten->geometry(), QRect(296, 104, 353, 33));
+        QCOMPARE(m.cmdzetklok->geometry(), QRect(296, 152, 353, 33));
         QCOMPARE(m.cmdminutenles->geometry(), QRect(296, 320, 353, 33));
         for (auto *button : m.findChildren<ui::Button *>())
-            QVERIFY2(button == m.cmdeinde || button->y() != 152, qPrintable(button->objectName()));
+            QVERIFY2(button == m.cmdeinde || button == m.cmdzetklok || button->y() != 152, qPrintable(button->objectName()));
         QCOMPARE(m.cmdeinde->picture(), assets::Picture::Stop);
         QCOMPARE(m.Image2->toolTip(), QStringLiteral("https://brimvola.example.org"));
         testsupport::saveShot(&m, QStringLiteral("frmverder"));
@@ -111,6 +114,7 @@ private slots:
         QTest::newRow("kwartier") << "cmdkwartier" << QStringList{QStringLiteral("show frmkwartier"), hide, disable};
         QTest::newRow("vijf minuten") << "cmdvijfminuten"
                                       << QStringList{QStringLiteral("show frmvijfminuten"), hide, disable};
+        QTest::newRow("zet de klok") << "cmdzetklok" << QStringList{QStringLiteral("show frmzetklok"), hide, disable};
         QTest::newRow("de minutenles") << "cmdminutenles"
                                        << QStringList{QStringLiteral("show frmminutenles"), hide, disable};
         QTest::newRow("STOP") << "cmdeinde" << toAbout;
@@ -163,7 +167,7 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != m.cmdkwartier && order.size() < 10);
-        QCOMPARE(order, (QStringList{"cmdkwartier", "cmdvijfminuten", "cmdminutenles", "cmdeinde"}));
+        QCOMPARE(order, (QStringList{"cmdkwartier", "cmdvijfminuten", "cmdzetklok", "cmdminutenles", "cmdeinde"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(registry->screens.screen(ScreenId::frmkwartier).isVisible());
     }

@@ -10,6 +10,7 @@
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
 #include "verder/frmvijfminuten.h"
+#include "verder/frmzetklok.h"
 
 #include <optional>
 
@@ -84,6 +85,9 @@ private slots:
         QTest::newRow("kwartier, Vlaams") << Variant::Flanders << "cmdkwartier" << int(ScreenId::frmkwartier) << "het is ";
         QTest::newRow("vijf minuten") << Variant::Netherlands << "cmdvijfminuten" << int(ScreenId::frmvijfminuten)
                                       << "het is ";
+        QTest::newRow("zet de klok") << Variant::Netherlands << "cmdzetklok" << int(ScreenId::frmzetklok) << "het is ";
+        QTest::newRow("zet de klok, Vlaams") << Variant::Flanders << "cmdzetklok" << int(ScreenId::frmzetklok)
+                                             << "het is ";
         QTest::newRow("de minutenles") << Variant::Netherlands << "cmdminutenles" << int(ScreenId::frmminutenles)
                                        << "precies 3 uur";
         QTest::newRow("de minutenles, Vlaams") << Variant::Flanders << "cmdminutenles" << int(ScreenId::frmminutenles)
@@ -111,6 +115,9 @@ private slots:
         } else if (auto *quiz = dynamic_cast<verder::frmvijfminuten *>(&s)) {
             p.click(id, QStringLiteral("cmdminuut_%1").arg(quiz->gekozenminuut / quiz->stap + 1));
             p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(quiz->gevraagd())));
+        } else if (auto *zet = dynamic_cast<verder::frmzetklok *>(&s)) {
+            zet->klok().zet(verder::zetklok::handsOf(zet->gevraagd()));
+            p.click(id, QStringLiteral("cmdklaar"));
         }
         auto *lblles = testsupport::control<ui::Label>(&s, QStringLiteral("lblles"));
         QVERIFY2(lblles->caption().contains(said), qPrintable(lblles->caption()));

@@ -29,12 +29,18 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     update();
 }
 
+void Line::setMargin(int pixels)
+{
+    m_margin = pixels;
+    updateGeometryFromPoints();
+}
+
 void Line::updateGeometryFromPoints()
 {
     // The widget is the line's bounding box grown by the pen, so it repaints exactly
     // what the line covers and nothing else.
     const QPointF a = twipsPoint(m_x1, m_y1), b = twipsPoint(m_x2, m_y2);
-    const int pad = m_width / 2 + 2;
+    const int pad = m_width / 2 + 2 + m_margin;
     const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
     setGeometry(box);
 }

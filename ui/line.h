@@ -14,6 +14,8 @@ public:
     Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2, const QColor &color, int widthPixels);
 
     void setPoints(int x1, int y1, int x2, int y2);
+    // Room around the line, in pixels, for what a control built on it draws beside it.
+    void setMargin(int pixels);
     int X1() const { return m_x1; }
     int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
@@ -29,6 +31,7 @@ private:
     int m_x1, m_y1, m_x2, m_y2;
     QColor m_color;
     int m_width;
+    int m_margin = 0;
 };
 
 } // namespace ui

@@ -36,7 +36,8 @@ void frmverder::buildControls()
     cmdkwartier = activityButton(QStringLiteral("cmdkwartier"), 840, QStringLiteral("kwartier"), ui::Button::Kind::Standard);
     cmdvijfminuten = activityButton(QStringLiteral("cmdvijfminuten"), 1560, QStringLiteral("vijf minuten"),
                                     ui::Button::Kind::Standard);
-    // The place at 2280 stays free for "zet de klok".
+    cmdzetklok = activityButton(QStringLiteral("cmdzetklok"), 2280, QStringLiteral("zet de klok"),
+                                ui::Button::Kind::Standard);
 
     cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 120, 6480, 1815, 735);
     cmdeinde->setBackColor(ui::rgb(128, 0, 0));
@@ -57,14 +58,15 @@ void frmverder::buildControls()
     Shape1->setFill(ui::rgb(192, 0, 0));
 
     ui::ZOrder order;
-    order << cmdminutenles << cmdkwartier << cmdvijfminuten << cmdeinde << imgmeisje << imgkleur << imgkleur2
+    order << cmdminutenles << cmdkwartier << cmdvijfminuten << cmdzetklok << cmdeinde << imgmeisje << imgkleur << imgkleur2
           << imgkleur3 << imgchinees << imgwit << Image2 << Shape1;
     order.apply();
 
     // Top to bottom, then STOP; the first activity holds the focus, so Enter never ends the
     // program by mistake.
     setTabOrder(cmdkwartier, cmdvijfminuten);
-    setTabOrder(cmdvijfminuten, cmdminutenles);
+    setTabOrder(cmdvijfminuten, cmdzetklok);
+    setTabOrder(cmdzetklok, cmdminutenles);
     setTabOrder(cmdminutenles, cmdeinde);
     cmdkwartier->setFocus();
 }
@@ -73,6 +75,7 @@ void frmverder::connectHandlers()
 {
     connect(cmdkwartier, &ui::Button::clicked, this, &frmverder::cmdkwartier_Click);
     connect(cmdvijfminuten, &ui::Button::clicked, this, &frmverder::cmdvijfminuten_Click);
+    connect(cmdzetklok, &ui::Button::clicked, this, &frmverder::cmdzetklok_Click);
     connect(cmdminutenles, &ui::Button::clicked, this, &frmverder::cmdminutenles_Click);
     connect(cmdeinde, &ui::Button::clicked, this, &frmverder::cmdeinde_Click);
     connect(imgmeisje, &ui::Image::clicked, this, &frmverder::imgmeisje_Click);
@@ -97,6 +100,7 @@ void frmverder::setVisible(bool visible)
 
 void frmverder::cmdkwartier_Click() { m_screens.navigation().openActivity(ScreenId::frmkwartier); }
 void frmverder::cmdvijfminuten_Click() { m_screens.navigation().openActivity(ScreenId::frmvijfminuten); }
+void frmverder::cmdzetklok_Click() { m_screens.navigation().openActivity(ScreenId::frmzetklok); }
 void frmverder::cmdminutenles_Click() { m_screens.navigation().openActivity(ScreenId::frmminutenles); }
 void frmverder::cmdeinde_Click() { m_screens.navigation().openAbout(); }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu of the second part, in the manner of the exercise menu: the activity buttons on
-// the dark-red panel, STOP, and the carousel of children. One place, between "vijf
-// minuten" and the lesson, is kept free for setting the clock.
+// the dark-red panel, STOP, and the carousel of children.
 
 #include "shell/screens.h"
 #include "ui/controls.h"
@@ -17,6 +16,7 @@ public:
 
     void cmdkwartier_Click();
     void cmdvijfminuten_Click();
+    void cmdzetklok_Click();
     void cmdminutenles_Click();
     void cmdeinde_Click();
 
@@ -34,6 +34,7 @@ public:
     ui::Button *cmdminutenles = nullptr;
     ui::Button *cmdkwartier = nullptr;
     ui::Button *cmdvijfminuten = nullptr;
+    ui::Button *cmdzetklok = nullptr;
     ui::Button *cmdeinde = nullptr;
     ui::Image *imgmeisje = nullptr;
     ui::Image *imgkleur = nullptr;

@@ -79,13 +79,20 @@ void Oordeel::goed(Time time)
     m_lblles3->setCaption(lines({morningDigits(time), afternoonDigits(time), QString(), phrase(time, m_variant)}));
 }
 
-void Oordeel::fout(Time time)
+void Oordeel::fout(Time time) { fout({QStringLiteral(" het is ") + phrase(time, m_variant) + u' '}, QString()); }
+
+void Oordeel::fout(const QStringList &regels, const QString &waarom)
 {
-    m_lblles->setCaption(lines({QStringLiteral("fout"), QStringLiteral(" het is ") + phrase(time, m_variant) + u' '}));
+    m_lblles->setCaption(lines(QStringList{QStringLiteral("fout")} + regels));
     m_lblles->setBackColor(wrongBack);
     m_lblles->setForeColor(white);
     m_lblles->setFontBold(true);
     m_lblles->setFontSize(14);
+    if (!waarom.isEmpty()) {
+        m_lblles2->setFontBold(true);
+        m_lblles2->setFontSize(12);
+        m_lblles2->setCaption(waarom);
+    }
 }
 
 void Oordeel::wis()

@@ -18,6 +18,9 @@ public:
     void vraag(const QString &caption);
     void goed(Time time);
     void fout(Time time);
+    // Wrong, with the screen's own lines under "fout" and, when there is one, the reason in
+    // lblles2.
+    void fout(const QStringList &regels, const QString &waarom);
     // Back to the idle look: no text, no digital panel.
     void wis();
 

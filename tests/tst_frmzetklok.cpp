@@ -1,0 +1,716 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "zet de klok": the pupil sets the hands to a time in words, by mouse, finger and keys, and
+// "klaar" judges the clock as it stands.
+
+#include "clock/anyminute.h"
+#include "clock/clockface.h"
+#include "testsupport.h"
+#include "ui/keyboard.h"
+#include "ui/colors.h"
+#include "ui/units.h"
+#include "verder/frmzetklok.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QPointingDevice>
+#include <QSignalSpy>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using verder::frmzetklok;
+using verder::Time;
+using verder::Variant;
+using verder::Zetwijzer;
+using namespace verder::zetklok;
+
+Q_DECLARE_METATYPE(verder::Time)
+Q_DECLARE_METATYPE(verder::Variant)
+Q_DECLARE_METATYPE(verder::zetklok::Hands)
+Q_DECLARE_METATYPE(verder::zetklok::Hand)
+
+namespace {
+
+} // namespace
+
+namespace verder::zetklok {
+// Hands in a failure message: "minute 15, hour place 36".
+char *toString(const Hands &hands)
+{
+    return QTest::toString(QStringLiteral("minute %1, hour place %2").arg(hands.minute).arg(hands.hourPlace));
+}
+} // namespace verder::zetklok
+
+namespace {
+
+const QColor green(0, 255, 0);
+const QColor red(255, 0, 0);
+const QColor lit(255, 255, 0);
+
+// The screen with an exact random source and a stand-in menu.
+struct Visit {
+    testsupport::Registry registry;
+    std::unique_ptr<frmzetklok> owned;
+    QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
+
+    explicit Visit(Variant variant = Variant::Netherlands)
+    {
+        registry.screens.navigation().setMenu(shell::ScreenId::frmverder);
+        registry.screens.registerScreen(shell::ScreenId::frmverder, [this](shell::Screens &) {
+            return std::make_unique<testsupport::StandIn>(
+                QStringLiteral("frmverder"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
+        });
+        owned = std::make_unique<frmzetklok>(registry.screens, variant);
+        owned->showForm();
+    }
+
+    frmzetklok &screen() { return *owned; }
+    ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmverder); }
+    template <class T = ui::Button>
+    T *get(const QString &name) { return testsupport::control<T>(owned.get(), name); }
+    ui::Label *label(const QString &name) { return get<ui::Label>(name); }
+    Zetwijzer *hand(Hand h) { return get<Zetwijzer>(h == Hand::Minute ? "minuutwijzer" : "uurwijzer"); }
+    QWidget *face() { return get<QWidget>("klokvlak"); }
+    void click(const QString &name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+    Hands hands() { return owned->klok().stand(); }
+
+    // Start, with the random source fed so that the screen asks `t`.
+    void ask(Time t)
+    {
+        feed(t);
+        click(QStringLiteral("cmdstart"));
+        QCOMPARE(owned->gevraagd(), t);
+    }
+    // The random source fed so that the next Start asks `t`.
+    void feed(Time t)
+    {
+        std::vector<Time> times = askedTimes(owned->level());
+        const std::optional<Time> shown = shownTime(hands());
+        const std::optional<Time> last = owned->vraagGesteld() ? std::optional<Time>(owned->gevraagd()) : std::nullopt;
+        std::erase_if(times, [&](Time c) { return c == shown || c == last; });
+        const auto at = std::find(times.begin(), times.end(), t);
+        QVERIFY2(at != times.end(), "the screen cannot ask this time now");
+        registry.random.values = {(float(at - times.begin()) + 0.5f) / float(times.size())};
+    }
+
+    QStringList shownButtons()
+    {
+        QStringList names;
+        for (auto *button : owned->findChildren<ui::Button *>())
+            if (button->isVisibleTo(owned.get()))
+                names << button->objectName();
+        names.sort();
+        return names;
+    }
+};
+
+const QStringList levels{"cmdniveau_1", "cmdniveau_2", "cmdniveau_3", "cmdniveau_4"};
+const QStringList startShown = QStringList{"cmdeinde", "cmdstart"} + levels;
+const QStringList asking{"cmdklaar", "cmdtip"};
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// A point on the dial, in the screen's pixels: this far from the centre, this many degrees
+// clockwise from 12.
+QPoint onDial(double degrees, double twips)
+{
+    const double a = degrees * std::numbers::pi / 180.0;
+    return ui::twipsPoint(3720 + twips * std::sin(a), 3720 - twips * std::cos(a)).toPoint();
+}
+
+QLine ends(const ui::Line *hand) { return {hand->X1(), hand->Y1(), hand->X2(), hand->Y2()}; }
+
+QImage render(QWidget *widget, double scale)
+{
+    QImage shot(QSize(int(std::ceil(widget->width() * scale)), int(std::ceil(widget->height() * scale))),
+                QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::magenta);
+    widget->render(&shot);
+    return shot;
+}
+
+// The clock of the reading screens of the second part, alone: hub, hands, dial and panel.
+struct ReadingClock {
+    ui::Form form{QStringLiteral("clock"), QStringLiteral("clock"), 7695, 7935, ui::FrameStyle::Sizable};
+    ui::Shape *hub = clockface::makeHub(&form);
+    ui::Line *minute = clockface::makeMinuteHand(&form, 3720, 120, 3720, 3720, true);
+    ui::Line *hour = clockface::makeHourHand(&form, 3720, 1080, 3720, 3720);
+    ui::Image *dial = clockface::makeDial(&form);
+    ui::Shape *panel = clockface::makeBackPanel(&form, 7695, 7935);
+    explicit ReadingClock(Time t)
+    {
+        ui::ZOrder order;
+        order << hub << minute << hour << dial << panel;
+        order.apply();
+        clockface::placeHand(hour, clockface::anyminute::hourHand(t.hour, t.minute));
+        clockface::placeHand(minute, clockface::anyminute::minuteHand(t.minute));
+    }
+};
+
+} // namespace
+
+class tst_frmzetklok : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ui::keyboard::resetUse(); }
+
+    void firstShow()
+    {
+        Visit v;
+        frmzetklok &s = v.screen();
+        QCOMPARE(s.windowTitle(), QStringLiteral("zet de klok"));
+        QCOMPARE(v.shownButtons(), sorted(startShown));
+        QStringList captions;
+        for (const QString &name : levels)
+            captions << v.get(name)->caption();
+        QCOMPARE(captions, (QStringList{"hele uren", "halve uren", "kwartieren", "vijf minuten"}));
+        // One level lit, the first.
+        for (const QString &name : levels) {
+            QCOMPARE(v.get(name)->isChecked(), name == levels[0]);
+            QCOMPARE(v.get(name)->backColor() == lit, name == levels[0]);
+        }
+        // Twelve o'clock, the hands drawn as the clock of the second part draws them.
+        QCOMPARE(v.hands(), (Hands{0, 0}));
+        QCOMPARE(ends(v.hand(Hand::Minute)), QLine(3720, 120, 3720, 3720));
+        QCOMPARE(ends(v.hand(Hand::Hour)), QLine(3720, 1080, 3720, 3720));
+        QCOMPARE(v.label("lblles")->caption(), QString());
+        QVERIFY(!v.label("lblles3")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
+
+        // The tab order of the issue: levels, Start, tip, the two hands, klaar, STOP.
+        QStringList order;
+        QWidget *w = v.get("cmdniveau_1");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != v.get("cmdniveau_1") && order.size() < 20);
+        QCOMPARE(order, levels + QStringList({"cmdstart", "cmdtip", "minuutwijzer", "uurwijzer", "cmdklaar", "cmdeinde"}));
+    }
+
+    void stacking()
+    {
+        // The pointer's face lies over the whole clock, under the buttons; the hub covers the
+        // hands' inner ends, the minute hand lies over the hour hand.
+        Visit v;
+        QStringList backToFront;
+        for (QObject *child : v.screen().children())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !qobject_cast<ui::Button *>(w))
+                backToFront << w->objectName();
+        QCOMPARE(backToFront, (QStringList{"lblles", "shapedigitaal", "Shape1", "Image1", "uurwijzer", "Image2", "lblles3",
+                                           "lblles2", "minuutwijzer", "Shape2", "Image3", "klokvlak"}));
+        const QList<QObject *> all = v.screen().children();
+        QVERIFY(all.indexOf(v.face()) < all.indexOf(v.get("cmdstart")));
+    }
+
+    // Start asks in the regional words, for a time of the level, and leaves the hands be.
+    void question_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Time>("asked");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("3 uur") << Variant::Netherlands << 1 << Time{3, 0} << "\r\nZet de klok op 3 uur" << "03 : 00\r\n15 : 00";
+        QTest::newRow("half 1") << Variant::Netherlands << 2 << Time{12, 30} << "\r\nZet de klok op half 1"
+                                << "00 : 30\r\n12 : 30";
+        QTest::newRow("kwart voor 4") << Variant::Netherlands << 3 << Time{3, 45} << "\r\nZet de klok op kwart voor 4"
+                                      << "03 : 45\r\n15 : 45";
+        QTest::newRow("kwart na 9") << Variant::Flanders << 3 << Time{9, 15} << "\r\nZet de klok op kwart na 9"
+                                    << "09 : 15\r\n21 : 15";
+        QTest::newRow("vijf na half 11") << Variant::Flanders << 4 << Time{10, 35} << "\r\nZet de klok op vijf na half 11"
+                                         << "10 : 35\r\n22 : 35";
+        QTest::newRow("vijf over half 11") << Variant::Netherlands << 4 << Time{10, 35}
+                                           << "\r\nZet de klok op vijf over half 11" << "10 : 35\r\n22 : 35";
+    }
+    void question()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(int, niveau);
+        QFETCH(Time, asked);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        Visit v(variant);
+        v.click(levels[niveau - 1]);
+        v.ask(asked);
+        QCOMPARE(v.label("lblles")->caption(), caption);
+        QCOMPARE(v.label("lblles")->backColor(), ui::system::buttonFace);
+        QCOMPARE(v.label("lblles")->foreColor(), QColor(0, 0, 255));
+        QCOMPARE(v.shownButtons(), sorted(asking));
+        QCOMPARE(v.hands(), (Hands{0, 0}));
+        QVERIFY(!v.label("lblles3")->isVisible());
+
+        v.click("cmdtip");
+        QVERIFY(v.get<ui::Shape>("shapedigitaal")->isVisible());
+        QVERIFY(v.label("lblles3")->isVisible());
+        QCOMPARE(v.label("lblles3")->caption(), tip);
+        QCOMPARE(v.label("lblles")->caption(), caption);
+        testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-vraag-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // Each level asks only its own times, never the time on the clock nor the last one.
+    void questionsPerLevel()
+    {
+        for (int niveau = 1; niveau <= levelCount; ++niveau) {
+            Visit v;
+            v.click(levels[niveau - 1]);
+            v.screen().klok().zet({30, 42});  // half 4 on the clock
+            Time last{};
+            for (const float r : {0.0f, 0.0f, 0.3f, 0.5f, 0.5f, 0.7f, 0.9999f, 0.9999f}) {
+                v.registry.random.values = {r};
+                v.click("cmdstart");
+                const Time t = v.screen().gevraagd();
+                QVERIFY(!(t == Time{3, 30}));
+                QVERIFY(!(t == last));
+                QCOMPARE(t.minute % minuteStep(v.screen().level()), 0);
+                last = t;
+                v.click("cmdklaar");
+            }
+        }
+    }
+
+    // "klaar": green with the phrase, the minute sentence and the digital time; or red with the
+    // time asked, what the clock shows and one sentence about the mistake.
+    void verdict_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Time>("asked");
+        QTest::addColumn<Hands>("hands");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("digital");
+        const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+        QTest::newRow("kwart voor 4, right") << nl << 3 << Time{3, 45} << Hands{45, 45} << "\r\n het is kwart voor 4 "
+                                             << "de minuutwijzer staat op de 9:\r\nhet is kwart voor 4"
+                                             << "03 : 45\r\n15 : 45\r\n\r\nkwart voor 4";
+        QTest::newRow("kwart na 3, right") << vl << 3 << Time{3, 15} << Hands{15, 39} << "\r\n het is kwart na 3 "
+                                           << "de minuutwijzer staat op de 3:\r\nhet is kwart na 3"
+                                           << "03 : 15\r\n15 : 15\r\n\r\nkwart na 3";
+        QTest::newRow("12 uur, right") << nl << 1 << Time{12, 0} << Hands{0, 0} << "\r\n het is 12 uur "
+                                       << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
+        QTest::newRow("kwart voor 4 set as kwart over 3")
+            << nl << 3 << Time{3, 45} << Hands{15, 45}
+            << "fout\r\n het moest kwart voor 4 zijn \r\n jouw klok staat tussen kwart over 3 en kwart over 4 "
+            << "let op voor en over: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3" << "";
+        QTest::newRow("kwart voor 4 set as kwart na 3")
+            << vl << 3 << Time{3, 45} << Hands{15, 45}
+            << "fout\r\n het moest kwart voor 4 zijn \r\n jouw klok staat tussen kwart na 3 en kwart na 4 "
+            << "let op voor en na: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3" << "";
+        QTest::newRow("half 4 with the hour hand on the 4")
+            << nl << 2 << Time{3, 30} << Hands{30, 48}
+            << "fout\r\n het moest half 4 zijn \r\n jouw klok staat tussen half 4 en half 5 "
+            << "bij half 4 staat de uurwijzer tussen de 3 en de 4" << "";
+        QTest::newRow("half 4 set as half 5") << nl << 2 << Time{3, 30} << Hands{30, 54}
+                                              << "fout\r\n het moest half 4 zijn \r\n jouw klok staat op half 5 "
+                                              << "bij half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4"
+                                              << "";
+        QTest::newRow("the hands swapped") << vl << 4 << Time{3, 30} << Hands{20, 72}
+                                           << "fout\r\n het moest half 4 zijn \r\n jouw klok staat op ongeveer tien voor half 7 "
+                                           << "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 6, de uurwijzer "
+                                              "tussen de 3 en de 4"
+                                           << "";
+        QTest::newRow("3 uur set as 12 uur") << nl << 1 << Time{3, 0} << Hands{0, 0}
+                                             << "fout\r\n het moest 3 uur zijn \r\n jouw klok staat op 12 uur "
+                                             << "de minuutwijzer staat goed, de uurwijzer hoort op de 3" << "";
+    }
+    void verdict()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(int, niveau);
+        QFETCH(Time, asked);
+        QFETCH(Hands, hands);
+        QFETCH(QString, verdict);
+        QFETCH(QString, sentence);
+        QFETCH(QString, digital);
+        Visit v(variant);
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet({0, 6});  // no time at all, so any can be asked
+        v.ask(asked);
+        v.screen().klok().zet(hands);
+        v.click("cmdklaar");
+
+        const bool right = !digital.isEmpty();
+        QCOMPARE(v.label("lblles")->caption(), verdict);
+        QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
+        QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
+        QCOMPARE(v.label("lblles2")->caption(), sentence);
+        QCOMPARE(v.label("lblles3")->isVisible(), right);
+        QCOMPARE(v.get<ui::Shape>("shapedigitaal")->isVisible(), right);
+        if (right)
+            QCOMPARE(v.label("lblles3")->caption(), digital);
+        // The hands stay where they are; a new question or another try are both open.
+        QCOMPARE(v.hands(), hands);
+        QCOMPARE(v.shownButtons(), sorted(startShown + asking));
+        testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // Moving a hand after a verdict clears it, with the question still on; klaar judges again.
+    void tryAgain()
+    {
+        Visit v;
+        v.click("cmdniveau_2");
+        v.ask({3, 30});
+        v.click("cmdtip");
+        v.screen().klok().zet({30, 48});
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        QVERIFY(!v.label("lblles3")->isVisible());
+
+        v.hand(Hand::Hour)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(v.hand(Hand::Hour), Qt::Key_Left);
+        QCOMPARE(v.hands(), (Hands{30, 42}));
+        QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\nZet de klok op half 4"));
+        QCOMPARE(v.label("lblles")->backColor(), ui::system::buttonFace);
+        QCOMPARE(v.label("lblles2")->caption(), QString());
+        // The tip asked for this question comes back with it.
+        QCOMPARE(v.label("lblles3")->caption(), QStringLiteral("03 : 30\r\n15 : 30"));
+        QCOMPARE(v.shownButtons(), sorted(startShown + asking));
+
+        // Enter on a hand is "klaar".
+        QTest::keyClick(v.hand(Hand::Hour), Qt::Key_Return);
+        QCOMPARE(v.label("lblles")->backColor(), green);
+        QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\n het is half 4 "));
+
+        // Start asks another time, from where the hands stand.
+        v.registry.random.values = {0.0f};
+        v.click("cmdstart");
+        QVERIFY(!(v.screen().gevraagd() == Time{3, 30}));
+        QCOMPARE(v.hands(), (Hands{30, 42}));
+        QCOMPARE(v.shownButtons(), sorted(asking));
+    }
+
+    // Another level ends the question on show and lights alone.
+    void levelChange()
+    {
+        Visit v;
+        v.ask({5, 0});
+        v.click("cmdklaar");
+        v.click("cmdniveau_3");
+        QCOMPARE(v.screen().level(), Level::Kwartieren);
+        for (const QString &name : levels)
+            QCOMPARE(v.get(name)->isChecked(), name == "cmdniveau_3");
+        QVERIFY(!v.screen().vraagGesteld());
+        QCOMPARE(v.label("lblles")->caption(), QString());
+        QCOMPARE(v.shownButtons(), sorted(startShown));
+        // Clicking the lit one keeps it lit.
+        v.click("cmdniveau_3");
+        QVERIFY(v.get("cmdniveau_3")->isChecked());
+        // Enter on a hand without a question does nothing.
+        v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v.hand(Hand::Minute), Qt::Key_Return);
+        QCOMPARE(v.label("lblles")->caption(), QString());
+    }
+
+    // A drag takes the hand nearest the pointer, turns it and places it when let go, at the
+    // level's step; the other hand stays.
+    void drag_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Hands>("from");
+        QTest::addColumn<QPoint>("press");   // degrees, twips from the centre
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<Hand>("taken");
+        QTest::addColumn<Hands>("placed");
+        QTest::newRow("minute hand to the 9, quarters") << 3 << Hands{0, 0} << QPoint(0, 3300) << QPoint(268, 3000)
+                                                        << Hand::Minute << Hands{45, 0};
+        QTest::newRow("minute hand near the 5, five minutes") << 4 << Hands{0, 36} << QPoint(2, 3300) << QPoint(148, 2000)
+                                                              << Hand::Minute << Hands{25, 36};
+        QTest::newRow("minute hand near the 5, half hours") << 2 << Hands{0, 36} << QPoint(2, 3300) << QPoint(148, 2000)
+                                                            << Hand::Minute << Hands{30, 36};
+        QTest::newRow("minute hand anywhere, whole hours") << 1 << Hands{0, 36} << QPoint(2, 3300) << QPoint(200, 2000)
+                                                           << Hand::Minute << Hands{0, 36};
+        QTest::newRow("hour hand between 3 and 4") << 1 << Hands{0, 0} << QPoint(90, 1500) << QPoint(105, 1500)
+                                                   << Hand::Hour << Hands{0, 42};
+        QTest::newRow("hour hand back past 12") << 4 << Hands{15, 6} << QPoint(15, 1500) << QPoint(-30, 1800)
+                                                << Hand::Hour << Hands{15, 132};
+        QTest::newRow("minute hand on past 12") << 4 << Hands{50, 36} << QPoint(300, 3000) << QPoint(372, 3000)
+                                                << Hand::Minute << Hands{0, 36};
+        QTest::newRow("on each other, the hour hand") << 3 << Hands{15, 36} << QPoint(90, 1200) << QPoint(135, 1200)
+                                                      << Hand::Hour << Hands{15, 54};
+        QTest::newRow("on each other, beyond the hour tip") << 3 << Hands{15, 36} << QPoint(90, 3200)
+                                                            << QPoint(180, 3200) << Hand::Minute << Hands{30, 36};
+    }
+    void drag()
+    {
+        QFETCH(int, niveau);
+        QFETCH(Hands, from);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(Hand, taken);
+        QFETCH(Hands, placed);
+        Visit v;
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet(from);
+        QWidget *face = v.face();
+        const QPoint start = onDial(press.x(), press.y()), end = onDial(release.x(), release.y());
+        QTest::mousePress(face, Qt::LeftButton, {}, start);
+        QVERIFY(v.hand(taken)->isVastgehouden());
+        // Half way and at the end, the hand points where the pointer is, unsnapped.
+        for (const double f : {0.5, 1.0}) {
+            const double degrees = press.x() + f * (release.x() - press.x());
+            QTest::mouseMove(face, onDial(degrees, press.y() + f * (release.y() - press.y())));
+            const QLineF hand(QPointF(3720, 3720), QPointF(v.hand(taken)->X1(), v.hand(taken)->Y1()));
+            const double drawn = std::fmod(90.0 - hand.angle() + 720.0, 360.0);
+            const double wanted = std::fmod(degrees + 720.0, 360.0);
+            QVERIFY2(std::abs(drawn - wanted) < 1.0 || std::abs(drawn - wanted) > 359.0,
+                     qPrintable(QStringLiteral("drawn at %1 degrees, pointer at %2").arg(drawn).arg(wanted)));
+        }
+        QTest::mouseRelease(face, Qt::LeftButton, {}, end);
+        QVERIFY(!v.hand(taken)->isVastgehouden());
+        QCOMPARE(v.hands(), placed);
+        // Placed, the hands stand exactly as the clock of the second part has them.
+        QCOMPARE(ends(v.hand(Hand::Minute)).p1(), QPoint(clockface::anyminute::minuteTip(placed.minute).x,
+                                                         clockface::anyminute::minuteTip(placed.minute).y));
+        const auto hourTip = clockface::anyminute::hourTip(placed.hourPlace / 12, placed.hourPlace % 12 * 5);
+        QCOMPARE(ends(v.hand(Hand::Hour)).p1(), QPoint(hourTip.x, hourTip.y));
+    }
+
+    // A finger does what the mouse does.
+    void touchDrag_data() { drag_data(); }
+    void touchDrag()
+    {
+        QFETCH(int, niveau);
+        QFETCH(Hands, from);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(Hand, taken);
+        QFETCH(Hands, placed);
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        Visit v;
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet(from);
+        QWidget *face = v.face();
+        QTest::touchEvent(face, finger).press(0, onDial(press.x(), press.y()));
+        QVERIFY(v.hand(taken)->isVastgehouden());
+        QTest::touchEvent(face, finger).move(0, onDial((press.x() + release.x()) / 2.0, release.y()));
+        QTest::touchEvent(face, finger).move(0, onDial(release.x(), release.y()));
+        QVERIFY(v.hand(taken)->isVastgehouden());
+        QTest::touchEvent(face, finger).release(0, onDial(release.x(), release.y()));
+        QVERIFY(!v.hand(taken)->isVastgehouden());
+        QCOMPARE(v.hands(), placed);
+    }
+
+    // Off the dial, the mouse takes no hand.
+    void pressOffTheDial()
+    {
+        Visit v;
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(45, 3900));
+        QVERIFY(!v.hand(Hand::Minute)->isVastgehouden());
+        QVERIFY(!v.hand(Hand::Hour)->isVastgehouden());
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(45, 3900));
+        QCOMPARE(v.hands(), (Hands{0, 0}));
+    }
+
+    // A screen closed with a hand held comes back with both hands free to take.
+    void closedWhileHeld()
+    {
+        Visit v;
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 1500));
+        QTest::mouseMove(v.face(), onDial(80, 1500));
+        QVERIFY(v.hand(Hand::Hour)->isVastgehouden());
+        QVERIFY(!v.screen().close());
+        QVERIFY(v.screen().isHidden());
+        QVERIFY(!v.hand(Hand::Hour)->isVastgehouden());
+        QCOMPARE(v.hands(), (Hands{0, 32}));
+        v.screen().showForm();
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(80, 1500));
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 3300));
+        QVERIFY(v.hand(Hand::Minute)->isVastgehouden());
+        QTest::mouseMove(v.face(), onDial(90, 3300));
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(90, 3300));
+        QCOMPARE(v.hands(), (Hands{0, 32}));  // whole hours: the minute hand goes back to 12
+    }
+
+    // A drag after a verdict clears it; a tap that leaves the hand in place does not.
+    void dragClearsVerdict()
+    {
+        Visit v;
+        v.ask({3, 0});
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(2, 1500));
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(2, 1500));
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 1500));
+        QTest::mouseMove(v.face(), onDial(60, 1500));
+        QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\nZet de klok op 3 uur"));
+        QTest::mouseMove(v.face(), onDial(90, 1500));
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(90, 1500));
+        QCOMPARE(v.hands(), (Hands{0, 36}));
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), green);
+    }
+
+    // Keys on a focused hand, from Tab: one step on and back, a quarter or an hour, past 12.
+    void keys_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("tabs");   // from Start: 2 to the minute hand, 3 to the hour hand
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<Hands>("placed");
+        using K = QList<int>;
+        QTest::newRow("minute on, quarters") << 3 << 2 << K{Qt::Key_Right, Qt::Key_Up} << Hands{30, 0};
+        QTest::newRow("minute back past 12, five minutes") << 4 << 2 << K{Qt::Key_Left, Qt::Key_Down} << Hands{50, 0};
+        QTest::newRow("minute a quarter on, five minutes") << 4 << 2 << K{Qt::Key_PageUp, Qt::Key_Right} << Hands{20, 0};
+        QTest::newRow("minute a quarter back") << 4 << 2 << K{Qt::Key_PageDown} << Hands{45, 0};
+        QTest::newRow("minute stays, whole hours") << 1 << 2 << K{Qt::Key_Right, Qt::Key_PageUp} << Hands{0, 0};
+        QTest::newRow("hour an hour on and a place") << 1 << 3 << K{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Right}
+                                                     << Hands{0, 25};
+        QTest::newRow("hour back past 12") << 2 << 3 << K{Qt::Key_Left, Qt::Key_PageDown} << Hands{0, 131};
+    }
+    void keys()
+    {
+        QFETCH(int, niveau);
+        QFETCH(int, tabs);
+        QFETCH(QList<int>, keys);
+        QFETCH(Hands, placed);
+        Visit v;
+        v.click(levels[niveau - 1]);
+        frmzetklok &s = v.screen();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        // Start by the keys hands the focus on to the minute hand.
+        v.get("cmdstart")->setFocus(Qt::TabFocusReason);
+        v.feed({5, 0});
+        QTest::keyClick(v.get("cmdstart"), Qt::Key_Return);
+        QCOMPARE(s.gevraagd(), (Time{5, 0}));
+        QCOMPARE(QApplication::focusWidget(), v.hand(Hand::Minute));
+        for (int i = 2; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Zetwijzer *focused = qobject_cast<Zetwijzer *>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), tabs == 2 ? QStringLiteral("minuutwijzer") : QStringLiteral("uurwijzer"));
+        QSignalSpy turned(&s.klok(), &verder::Zetklok::gedraaid);
+        for (const int key : keys)
+            QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(v.hands(), placed);
+        QCOMPARE(turned.size(), keys.size());
+        // Still asking: the keys only turn.
+        QCOMPARE(v.shownButtons(), sorted(asking));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        testsupport::saveShot(&s, QStringLiteral("frmzetklok-toetsen-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // Placed, the hands are drawn pixel for pixel as on the reading screens' clock, at every
+    // scale of the desktop; held or focused, the hand keeps its own colour along its length.
+    void drawnAsTheReadingClock_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<Time>("time");
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            for (const Time t : {Time{3, 25}, Time{12, 0}, Time{6, 40}, Time{11, 55}})
+                QTest::addRow("%d %% %d:%02d", int(scale * 100), t.hour, t.minute) << scale << t;
+    }
+    void drawnAsTheReadingClock()
+    {
+        QFETCH(double, scale);
+        QFETCH(Time, time);
+        Visit v;
+        v.screen().klok().zet(handsOf(time));
+        ReadingClock reading(time);
+        // Above the buttons under the dial.
+        const QRect dial(0, 0, int(7500 / 15.0 * scale), int(6900 / 15.0 * scale));
+        const QImage ours = render(&v.screen(), scale).copy(dial), theirs = render(&reading.form, scale).copy(dial);
+        QCOMPARE(ours, theirs);
+
+        v.screen().klok().uurwijzer->pak();
+        v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v.hand(Hand::Minute), Qt::Key_Tab);  // counts as the keyboard in use
+        v.hand(Hand::Minute)->setFocus(Qt::TabFocusReason);
+        QVERIFY(ui::keyboard::inUse());
+        const QImage decorated = render(&v.screen(), scale);
+        for (const double f : {0.35, 0.5, 0.7, 0.9}) {
+            const auto at = [&](clockface::Point tip) {
+                return QPoint(int(std::floor((3720 + (tip.x - 3720) * f) / 15.0 * scale)),
+                              int(std::floor((3720 + (tip.y - 3720) * f) / 15.0 * scale)));
+            };
+            const clockface::Point hourTip = clockface::anyminute::hourTip(time.hour, time.minute);
+            const clockface::Point minuteTip = clockface::anyminute::minuteTip(time.minute);
+            if (time.minute != 0)  // at twelve the minute hand covers the hour hand
+                QCOMPARE(decorated.pixelColor(at(hourTip)), clockface::hourColor);
+            QCOMPARE(decorated.pixelColor(at(minuteTip)), clockface::minuteColor);
+        }
+        if (scale == 1.0)
+            testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-vast-%1.%2").arg(time.hour).arg(time.minute));
+    }
+
+    // For screen readers each hand is a slider: its value where it stands, its value text the
+    // time on the clock.
+    void slider()
+    {
+        Visit v;
+        v.click("cmdniveau_4");
+        v.screen().klok().zet({25, 41});
+        QAccessibleInterface *minute = QAccessible::queryAccessibleInterface(v.hand(Hand::Minute));
+        QAccessibleInterface *hour = QAccessible::queryAccessibleInterface(v.hand(Hand::Hour));
+        QVERIFY(minute && hour);
+        QCOMPARE(minute->role(), QAccessible::Slider);
+        QCOMPARE(minute->text(QAccessible::Name), QStringLiteral("minuutwijzer"));
+        QCOMPARE(hour->text(QAccessible::Name), QStringLiteral("uurwijzer"));
+        QCOMPARE(minute->valueInterface()->currentValue().toDouble(), 25.0);
+        QCOMPARE(minute->valueInterface()->minimumStepSize().toDouble(), 5.0);
+        QCOMPARE(hour->valueInterface()->currentValue().toDouble(), 41 / 12.0);
+        QCOMPARE(minute->text(QAccessible::Value), QStringLiteral("vijf voor half 4"));
+        v.screen().klok().zet({25, 4});
+        QCOMPARE(hour->valueInterface()->currentValue().toDouble(), 12 + 4 / 12.0);
+        QCOMPARE(hour->text(QAccessible::Value), QStringLiteral("ongeveer vijf voor half 1"));
+        // A reader may set the value as well, as a pupil turning the hand.
+        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::gedraaid);
+        hour->valueInterface()->setCurrentValue(3.5);
+        QCOMPARE(v.hands(), (Hands{25, 42}));
+        QCOMPARE(turned.size(), 1);
+        QVERIFY(hour->state().focusable);
+    }
+
+    void endAndReturn()
+    {
+        Visit v;
+        frmzetklok &s = v.screen();
+        v.ask({5, 0});
+        v.screen().klok().zet({0, 60});
+        v.click("cmdklaar");
+        v.click("cmdeinde");
+        QCOMPARE(v.lbllesWhenMenuShown, QString());
+        QVERIFY(s.isHidden());
+        QVERIFY(v.menu().isVisible());
+        QVERIFY(!v.screen().vraagGesteld());
+        s.showForm();
+        QCOMPARE(v.hands(), (Hands{0, 60}));
+        QCOMPARE(v.shownButtons(), sorted(startShown));
+    }
+
+    // The close box leaves only where STOP is offered, as on the reading screens.
+    void frameClose_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("judged");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("first show") << false << false << true;
+        QTest::newRow("asking") << true << false << false;
+        QTest::newRow("judged") << true << true << true;
+    }
+    void frameClose()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, judged);
+        QFETCH(bool, leaves);
+        Visit v;
+        if (asked)
+            v.ask({7, 0});
+        if (judged)
+            v.click("cmdklaar");
+        QVERIFY(!v.screen().close());
+        QCOMPARE(v.screen().isHidden(), leaves);
+        QCOMPARE(v.menu().isVisible(), leaves);
+    }
+};
+
+KLOK_TEST_MAIN(tst_frmzetklok)
+#include "tst_frmzetklok.moc"

@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verder/zetklok.h"
+
+#include "clock/anyminute.h"
+#include "clock/clockface.h"
+#include "ui/keyboard.h"
+#include "ui/units.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QTouchEvent>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAttributesInterface>
+#endif
+#include <cmath>
+
+namespace verder {
+
+using zetklok::Hand;
+using zetklok::Turn;
+
+namespace {
+
+// Room beside a hand for its glow and its focus ring, in pixels.
+constexpr int ringRoom = 10;
+constexpr int glowWidth = 8;      // added to the hand's width while it is held
+constexpr int glowAlpha = 80;
+// A press this far from the centre or further is off the dial; in the hub a pointer has no
+// direction worth following.
+constexpr double dialReach = 3720;
+constexpr double hubReach = 370;
+
+int lengthOf(Hand hand) { return hand == Hand::Minute ? clockface::anyminute::minuteLength : clockface::anyminute::hourLength; }
+
+double degreesOf(Hand hand, int stand)
+{
+    return hand == Hand::Minute ? zetklok::minuteDegrees(stand) : zetklok::hourDegrees(stand);
+}
+
+QPointF toTwips(QPointF pixels) { return {ui::pixelsToTwips(pixels.x()), ui::pixelsToTwips(pixels.y())}; }
+
+// A hand's value for screen readers: the minute hand in minutes, the hour hand in hours,
+// from 12 up to just before 1.
+double sliderValue(Hand hand, int stand)
+{
+    if (hand == Hand::Minute)
+        return stand;
+    const double hours = stand / 12.0;
+    return hours < 1 ? hours + 12 : hours;
+}
+
+// ---- The hands for screen readers: a slider whose value is where the hand stands.
+
+class ZetwijzerAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                            public QAccessibleAttributesInterface
+#endif
+{
+public:
+    explicit ZetwijzerAccessible(Zetwijzer *hand)
+        : QAccessibleWidget(hand, QAccessible::Slider)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return hand()->klok().inWoorden();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return sliderValue(hand()->hand(), hand()->stand()); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        const double v = value.toDouble();
+        if (hand()->hand() == Hand::Minute)
+            hand()->draai(zetklok::dropMinuteHand(v * 6.0, hand()->klok().niveau()));
+        else
+            hand()->draai(zetklok::dropHourHand(v * 30.0));
+    }
+    QVariant maximumValue() const override { return sliderValue(hand()->hand(), hand()->hand() == Hand::Minute ? 55 : 11); }
+    QVariant minimumValue() const override { return hand()->hand() == Hand::Minute ? 0.0 : 1.0; }
+    QVariant minimumStepSize() const override
+    {
+        return hand()->hand() == Hand::Minute ? double(zetklok::minuteStep(hand()->klok().niveau())) : 1.0 / 12.0;
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that takes a value text says the time instead of the number.
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), hand()->klok().inWoorden()}});
+    }
+#endif
+
+private:
+    Zetwijzer *hand() const { return static_cast<Zetwijzer *>(widget()); }
+};
+
+QAccessibleInterface *handInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("verder::Zetwijzer"))
+        return new ZetwijzerAccessible(static_cast<Zetwijzer *>(object));
+    return nullptr;
+}
+
+void installHandInterface()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(handInterface);
+        installed = true;
+    }
+}
+
+} // namespace
+
+// ---- Zetwijzer
+
+Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
+    : ui::Line(screen, hand == Hand::Minute ? QStringLiteral("minuutwijzer") : QStringLiteral("uurwijzer"),
+               clockface::centre.x, clockface::centre.y - lengthOf(hand), clockface::centre.x, clockface::centre.y,
+               hand == Hand::Minute ? clockface::minuteColor : clockface::hourColor, clockface::handWidth)
+    , m_klok(klok)
+    , m_hand(hand)
+{
+    installHandInterface();
+    setAccessibleName(objectName());
+    setFocusPolicy(Qt::TabFocus);
+    ui::keyboard::setUsesArrows(this);
+    setMargin(ringRoom);
+}
+
+void Zetwijzer::zet(int stand)
+{
+    m_stand = stand;
+    m_vastgehouden = false;
+    draw(degreesOf(m_hand, stand));
+    QAccessibleValueChangeEvent changed(this, sliderValue(m_hand, stand));
+    QAccessible::updateAccessibility(&changed);
+}
+
+double Zetwijzer::degrees() const { return m_vastgehouden ? m_volgt : degreesOf(m_hand, m_stand); }
+
+void Zetwijzer::draw(double degrees)
+{
+    // Placed hands take their tips from the clock of the second part, so they stand exactly
+    // where its hands stand at the same time.
+    clockface::Point tip{};
+    if (!m_vastgehouden && m_hand == Hand::Minute)
+        tip = clockface::anyminute::minuteTip(m_stand);
+    else if (!m_vastgehouden)
+        tip = clockface::anyminute::hourTip(m_stand / 12, m_stand % 12 * 5);
+    else
+        tip = clockface::anyminute::tipAt(degrees / 360.0, lengthOf(m_hand));
+    clockface::placeHand(this, {tip, clockface::centre});
+}
+
+void Zetwijzer::pak()
+{
+    m_volgt = degrees();
+    m_vastgehouden = true;
+    update();
+}
+
+void Zetwijzer::volg(double degrees)
+{
+    m_volgt = degrees;
+    draw(degrees);
+}
+
+void Zetwijzer::laatLos()
+{
+    const double at = m_volgt;
+    m_vastgehouden = false;
+    zet(m_hand == Hand::Minute ? zetklok::dropMinuteHand(at, m_klok.niveau()) : zetklok::dropHourHand(at));
+}
+
+void Zetwijzer::paintEvent(QPaintEvent *event)
+{
+    const QPointF origin = pos();
+    const QPointF tip = ui::twipsPoint(X1(), Y1()) - origin, inner = ui::twipsPoint(X2(), Y2()) - origin;
+    if (m_vastgehouden) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor glow = color();
+        glow.setAlpha(glowAlpha);
+        p.setPen(QPen(glow, clockface::handWidth + glowWidth, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(tip, inner);
+    }
+    ui::Line::paintEvent(event);
+    if (hasFocus() && ui::keyboard::inUse()) {
+        // Black, white and black again round the hand at a little distance, as the buttons'
+        // ring: one of them stands out on the dial and on the other hand.
+        QPainterPath line(tip);
+        line.lineTo(inner);
+        const auto band = [&line](qreal width) {
+            QPainterPathStroker stroker;
+            stroker.setCapStyle(Qt::RoundCap);
+            stroker.setWidth(width);
+            return stroker.createStroke(line);
+        };
+        const qreal inside = clockface::handWidth + 4;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(band(inside + 4).subtracted(band(inside)), Qt::black);
+        p.fillPath(band(inside + 8).subtracted(band(inside + 4)), Qt::white);
+        p.fillPath(band(inside + 12).subtracted(band(inside + 8)), Qt::black);
+    }
+}
+
+void Zetwijzer::keyPressEvent(QKeyEvent *event)
+{
+    std::optional<Turn> turn;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        turn = Turn::StepOn;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        turn = Turn::StepBack;
+        break;
+    case Qt::Key_PageUp:
+        turn = Turn::BigOn;
+        break;
+    case Qt::Key_PageDown:
+        turn = Turn::BigBack;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit klaar();
+        event->accept();
+        return;
+    default:
+        ui::Line::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_vastgehouden)
+        return;  // the pointer has it
+    draai(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.niveau())
+                                 : zetklok::turnHourHand(m_stand, *turn));
+}
+
+void Zetwijzer::draai(int stand)
+{
+    zet(stand);
+    emit gedraaid();
+}
+
+void Zetwijzer::focusInEvent(QFocusEvent *event)
+{
+    ui::Line::focusInEvent(event);
+    update();
+}
+
+void Zetwijzer::focusOutEvent(QFocusEvent *event)
+{
+    ui::Line::focusOutEvent(event);
+    update();
+}
+
+// ---- Klokvlak
+
+Klokvlak::Klokvlak(QWidget *screen, Zetklok &klok)
+    : QWidget(screen)
+    , m_klok(klok)
+{
+    setObjectName(QStringLiteral("klokvlak"));
+    ui::placeTwips(this, 0, 0, 7500, 7275);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+bool Klokvlak::pak(QPointF at)
+{
+    const QPointF d = toTwips(at) - QPointF(clockface::centre.x, clockface::centre.y);
+    if (std::hypot(d.x(), d.y()) >= dialReach)
+        return false;
+    m_vast = &m_klok.wijzer(zetklok::nearestHand(d.x(), d.y(), m_klok.stand()));
+    m_vast->pak();
+    return true;
+}
+
+void Klokvlak::volg(QPointF at)
+{
+    if (!m_vast)
+        return;
+    const QPointF d = toTwips(at) - QPointF(clockface::centre.x, clockface::centre.y);
+    if (std::hypot(d.x(), d.y()) < hubReach)
+        return;
+    const double degrees = zetklok::dialDegrees(d.x(), d.y());
+    if (!m_vast->isVastgehouden())
+        return;
+    m_vast->volg(degrees);
+    emit m_klok.bewogen();
+}
+
+void Klokvlak::laatLos()
+{
+    if (!m_vast)
+        return;
+    Zetwijzer *hand = m_vast;
+    m_vast = nullptr;
+    const int before = hand->stand();
+    hand->laatLos();
+    if (hand->stand() != before)
+        emit m_klok.bewogen();
+}
+
+void Klokvlak::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_vast || !pak(event->position())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void Klokvlak::mouseMoveEvent(QMouseEvent *event)
+{
+    volg(event->position());
+    event->accept();
+}
+
+void Klokvlak::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        laatLos();
+    event->accept();
+}
+
+void Klokvlak::hideEvent(QHideEvent *event)
+{
+    // The screen may go (the close box) with a hand still held: it is put down where it is, so
+    // the next visit starts with both hands free.
+    laatLos();
+    QWidget::hideEvent(event);
+}
+
+bool Klokvlak::event(QEvent *event)
+{
+    // A finger works as the mouse does; the first finger down holds the hand, others are
+    // ignored while it does.
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto *touch = static_cast<QTouchEvent *>(event);
+        if (touch->points().isEmpty())
+            return true;
+        const QEventPoint &finger = touch->points().first();
+        if (event->type() == QEvent::TouchBegin) {
+            if (m_vast || !pak(finger.position())) {
+                event->ignore();
+                return false;
+            }
+        } else if (event->type() == QEvent::TouchUpdate) {
+            volg(finger.position());
+        } else {
+            volg(finger.position());
+            laatLos();
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchCancel:
+        laatLos();
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+// ---- Zetklok
+
+Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hands start, Variant variant)
+    : QObject(screen)
+    , klokvlak(new Klokvlak(screen, *this))
+    , Shape2(clockface::makeHub(screen))
+    , minuutwijzer(new Zetwijzer(screen, *this, Hand::Minute))
+    , uurwijzer(new Zetwijzer(screen, *this, Hand::Hour))
+    , Image1(clockface::makeDial(screen))
+    , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
+    , m_variant(variant)
+{
+    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
+    Image1->setAccessibleName(QStringLiteral("klok"));
+    for (Zetwijzer *hand : {minuutwijzer, uurwijzer}) {
+        connect(hand, &Zetwijzer::gedraaid, this, [this, hand] {
+            emit bewogen();
+            emit gedraaid(hand->hand());
+        });
+        connect(hand, &Zetwijzer::klaar, this, &Zetklok::klaar);
+    }
+    zet(start);
+}
+
+zetklok::Hands Zetklok::stand() const { return {minuutwijzer->stand(), uurwijzer->stand()}; }
+
+void Zetklok::zet(zetklok::Hands hands)
+{
+    minuutwijzer->zet(hands.minute);
+    uurwijzer->zet(hands.hourPlace);
+}
+
+QString Zetklok::inWoorden() const { return zetklok::shownInWords(stand(), m_variant); }
+
+} // namespace verder

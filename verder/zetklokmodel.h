@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The cardboard clock of "zet de klok": where a hand lands when the pupil lets go of it or
+// turns it by a key, which times are asked at each level, and what is wrong with a clock
+// that does not show the asked time, in one sentence a seven-year-old understands.
+//
+// Each hand moves on its own, as on a cardboard clock. The minute hand stands on a minute
+// (0 to 55, a multiple of five); the hour hand on one of its 144 places, twelve per hour:
+// the place it has at every five minutes, hour + minutes/60 of the way round.
+
+#include "verder/tijdwoorden.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace verder::zetklok {
+
+// The four levels, easiest first; each sets the step the minute hand snaps to and which
+// times are asked.
+enum class Level { HeleUren, HalveUren, Kwartieren, VijfMinuten };
+inline constexpr int levelCount = 4;
+
+constexpr int minuteStep(Level level)
+{
+    switch (level) {
+    case Level::HeleUren: return 60;
+    case Level::HalveUren: return 30;
+    case Level::Kwartieren: return 15;
+    case Level::VijfMinuten: return 5;
+    }
+    return 5;
+}
+
+inline constexpr int hourPlaces = 144;
+
+struct Hands {
+    int minute;      // 0..55, a multiple of five
+    int hourPlace;   // 0..143; 0 is on the 12
+    friend constexpr bool operator==(Hands, Hands) = default;
+};
+
+enum class Hand { Minute, Hour };
+
+// Where each hand of a right clock stands.
+constexpr int hourPlaceOf(Time time) { return 12 * (time.hour % 12) + time.minute / 5; }
+constexpr Hands handsOf(Time time) { return {time.minute, hourPlaceOf(time)}; }
+
+// Degrees clockwise from 12, for drawing and for the screen reader's value.
+constexpr double minuteDegrees(int minute) { return minute * 6.0; }
+constexpr double hourDegrees(int place) { return place * 2.5; }
+
+// The direction from the centre to a point, in degrees clockwise from 12; y grows
+// downward, as on the screen.
+double dialDegrees(double dx, double dy);
+
+// Letting go: the minute hand snaps to the nearest multiple of the level's step, the hour
+// hand to the nearest of its places. Any angle, also below 0 or past a full turn; a drop
+// exactly halfway goes clockwise.
+int dropMinuteHand(double degrees, Level level);
+int dropHourHand(double degrees);
+
+// Which hand a press at (dx, dy) twips from the centre takes: the one whose line, from the
+// centre to its tip, passes nearest; where they lie on each other, the shorter hour hand,
+// unless the press is beyond its tip.
+Hand nearestHand(double dx, double dy, Hands hands);
+
+// The keys of a focused hand: Right/Up one step on, Left/Down one back, Page Up/Down a
+// larger step. The minute hand steps along the level's places (a hand between them goes to
+// the next one), its larger step a quarter of an hour, never less than one step; the hour
+// hand steps one place, its larger step an hour. Both go on past the 12.
+enum class Turn { StepOn, StepBack, BigOn, BigBack };
+int turnMinuteHand(int minute, Turn turn, Level level);
+int turnHourHand(int place, Turn turn);
+
+// The time the clock shows when the hour hand stands where the minute hand puts it.
+std::optional<Time> shownTime(Hands hands);
+
+// What the clock shows, in words. When the hour hand stands off the place the minute hand
+// gives it, the time with the same minutes whose hour hand is nearest, as "ongeveer half 5",
+// or both when it stands exactly between two ("tussen half 4 en half 5"): the minute hand
+// always says its minutes for sure, the hour hand only roughly.
+QString shownInWords(Hands hands, Variant variant);
+
+// The same after "de klok staat": "op half 4", "op ongeveer half 5", "tussen half 4 en half 5".
+QString standsAt(Hands hands, Variant variant);
+
+// Where the hour hand stands, the way a teacher points at it: "op de 3", "net voorbij de 3",
+// "tussen de 3 en de 4, dichter bij de 3", "tussen de 3 en de 4" (halfway),
+// "tussen de 3 en de 4, dichter bij de 4", "net voor de 4".
+QString hourPlaceWords(int place);
+
+// Every time a level asks: the full hours, then the halves, quarters and five-minute times
+// too, clockwise from 12:00.
+std::vector<Time> askedTimes(Level level);
+
+// A new question for r in [0, 1): any time of the level but the one the clock shows and
+// the one asked last.
+Time question(Level level, float r, Hands shown, std::optional<Time> last);
+
+// What went wrong, the first of these that fits. "Near" is within one step of the level:
+// for the minute hand that many minutes round the dial, for the hour hand as far as it
+// moves in that many minutes.
+enum class Mistake {
+    None,
+    Swapped,         // each hand near where the other belongs, neither right
+    HourOnNumber,    // minute hand right, hour hand on a number where it stands between two
+    HourOff,         // minute hand right, hour hand where it stands an hour earlier or later
+    Mirrored,        // hour hand right, minute hand on the other side: voor and over mixed up
+    Elsewhere,       // anything else: where each hand belongs
+};
+Mistake mistakeOf(Time asked, Hands hands, Level level);
+
+// The one sentence about that mistake; empty when the clock is right.
+QString mistakeSentence(Time asked, Hands hands, Level level, Variant variant);
+
+} // namespace verder::zetklok
