@@ -161,6 +161,7 @@ Announcer *Announcer::of(QWidget *screen)
 void Announcer::announce(const QString &text)
 {
     m_text = text;
+    emit announced(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, text);
     QAccessible::updateAccessibility(&event);

@@ -24,6 +24,9 @@ public:
     void announce(const QString &text);
     QString text() const { return m_text; }  // the words last announced
 
+signals:
+    void announced(const QString &text);
+
 private:
     explicit Announcer(QWidget *screen);
 
