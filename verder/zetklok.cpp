@@ -413,8 +413,6 @@ Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hand
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
     , m_variant(variant)
 {
-    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
-    Image1->setAccessibleName(QStringLiteral("klok"));
     for (Zetwijzer *hand : {minuutwijzer, uurwijzer}) {
         connect(hand, &Zetwijzer::gedraaid, this, [this, hand] {
             emit bewogen();
