@@ -13,6 +13,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QPointingDevice>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -299,27 +301,27 @@ private slots:
                                        << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
         QTest::newRow("kwart voor 4 set as kwart over 3")
             << nl << 3 << Time{3, 45} << Hands{15, 45}
-            << "fout\r\n het moest kwart voor 4 zijn \r\n jouw klok staat tussen kwart over 3 en kwart over 4 "
+            << "fout\r\nhet moest kwart voor 4 zijn\r\njouw klok staat tussen kwart over 3 en kwart over 4"
             << "let op voor en over: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3" << "";
         QTest::newRow("kwart voor 4 set as kwart na 3")
             << vl << 3 << Time{3, 45} << Hands{15, 45}
-            << "fout\r\n het moest kwart voor 4 zijn \r\n jouw klok staat tussen kwart na 3 en kwart na 4 "
+            << "fout\r\nhet moest kwart voor 4 zijn\r\njouw klok staat tussen kwart na 3 en kwart na 4"
             << "let op voor en na: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3" << "";
         QTest::newRow("half 4 with the hour hand on the 4")
             << nl << 2 << Time{3, 30} << Hands{30, 48}
-            << "fout\r\n het moest half 4 zijn \r\n jouw klok staat tussen half 4 en half 5 "
+            << "fout\r\nhet moest half 4 zijn\r\njouw klok staat tussen half 4 en half 5"
             << "bij half 4 staat de uurwijzer tussen de 3 en de 4" << "";
         QTest::newRow("half 4 set as half 5") << nl << 2 << Time{3, 30} << Hands{30, 54}
-                                              << "fout\r\n het moest half 4 zijn \r\n jouw klok staat op half 5 "
+                                              << "fout\r\nhet moest half 4 zijn\r\njouw klok staat op half 5"
                                               << "bij half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4"
                                               << "";
         QTest::newRow("the hands swapped") << vl << 4 << Time{3, 30} << Hands{20, 72}
-                                           << "fout\r\n het moest half 4 zijn \r\n jouw klok staat op ongeveer tien voor half 7 "
+                                           << "fout\r\nhet moest half 4 zijn\r\njouw klok staat op ongeveer tien voor half 7"
                                            << "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 6, de uurwijzer "
                                               "tussen de 3 en de 4"
                                            << "";
         QTest::newRow("3 uur set as 12 uur") << nl << 1 << Time{3, 0} << Hands{0, 0}
-                                             << "fout\r\n het moest 3 uur zijn \r\n jouw klok staat op 12 uur "
+                                             << "fout\r\nhet moest 3 uur zijn\r\njouw klok staat op 12 uur"
                                              << "de minuutwijzer staat goed, de uurwijzer hoort op de 3" << "";
     }
     void verdict()
@@ -339,10 +341,11 @@ private slots:
         v.click("cmdklaar");
 
         const bool right = !digital.isEmpty();
-        QCOMPARE(v.label("lblles")->caption(), verdict);
+        // Blanks inside a time do not break (what the pupil reads is the same).
+        QCOMPARE(v.label("lblles")->caption().replace(QChar::Nbsp, u' '), verdict);
         QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
         QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
-        QCOMPARE(v.label("lblles2")->caption(), sentence);
+        QCOMPARE(v.label("lblles2")->caption().replace(QChar::Nbsp, u' '), sentence);
         QCOMPARE(v.label("lblles3")->isVisible(), right);
         QCOMPARE(v.get<ui::Shape>("shapedigitaal")->isVisible(), right);
         if (right)
@@ -351,6 +354,56 @@ private slots:
         QCOMPARE(v.hands(), hands);
         QCOMPARE(v.shownButtons(), sorted(startShown + asking));
         testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // The longest verdicts and reasons: a line cut off at a label's edge is lost to the pupil.
+    void verdictFits_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Time>("asked");
+        QTest::addColumn<Hands>("hands");
+        const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+        QTest::newRow("between two five-minute times") << vl << 4 << Time{9, 20} << Hands{20, 118};
+        QTest::newRow("between, over half") << nl << 4 << Time{9, 40} << Hands{40, 122};
+        QTest::newRow("swapped, near the 3") << nl << 4 << Time{3, 20} << Hands{15, 48};
+        QTest::newRow("swapped, two-figure numbers") << vl << 4 << Time{9, 55} << Hands{50, 132};
+        QTest::newRow("where each hand belongs") << vl << 4 << Time{9, 55} << Hands{10, 30};
+        QTest::newRow("twelve, between") << nl << 1 << Time{12, 0} << Hands{0, 6};
+    }
+    void verdictFits()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(int, niveau);
+        QFETCH(Time, asked);
+        QFETCH(Hands, hands);
+        Visit v(variant);
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet({0, 6});
+        v.ask(asked);
+        v.screen().klok().zet(hands);
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        for (const char *name : {"lblles", "lblles2"}) {
+            const ui::Label *label = v.label(name);
+            const QRect room(QPoint(), label->size());
+            const QRect needed = QFontMetrics(label->font()).boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap,
+                                                                          label->text());
+            QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+                     qPrintable(QStringLiteral("%1 needs %2 x %3 px for \"%4\", has %5 x %6")
+                                    .arg(QLatin1String(name))
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(label->text())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
+        // A time wraps as a whole or not at all.
+        static const QRegularExpression brokenTime(QStringLiteral("\\b(vijf|tien|kwart|over|voor|na|half) |\\d uur"));
+        QVERIFY2(!v.label("lblles")->text().contains(brokenTime), qPrintable(v.label("lblles")->text()));
+        static const QRegularExpression brokenNumber(QStringLiteral("\\bde \\d"));
+        QVERIFY2(!v.label("lblles2")->text().contains(brokenNumber), qPrintable(v.label("lblles2")->text()));
+        testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-fits-") + QLatin1String(QTest::currentDataTag()));
     }
 
     // Moving a hand after a verdict clears it, with the question still on; klaar judges again.

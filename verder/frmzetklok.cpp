@@ -6,6 +6,7 @@
 #include "ui/colors.h"
 #include "ui/random.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace verder {
@@ -35,6 +36,16 @@ ui::Button *makeWordButton(QWidget *screen, const QString &name, int left, int t
     button->setBackColor(back);
     button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, bold);
     return button;
+}
+
+// A time or a number on the dial is never broken over two lines ("kwart over" / "3", "de" /
+// "10"): the verdict wraps between its words, not inside one. The voice and screen readers read the blanks as any other.
+QString unbroken(const QString &words)
+{
+    static const QRegularExpression inTime(
+        QStringLiteral("(?<=\\bvijf|\\btien|\\bkwart|\\btwintig|\\bover|\\bvoor|\\bna|\\bhalf) |(?<=\\bde) (?=\\d)| (?=uur\\b)"));
+    Q_ASSERT(inTime.isValid());
+    return QString(words).replace(inTime, QString(QChar::Nbsp));
 }
 
 } // namespace
@@ -82,16 +93,16 @@ void frmzetklok::buildControls()
 
     Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
     m_klok = new Zetklok(this, 7695, 7935, firstShown, m_variant);
-    // A wrong verdict has three lines and its reason up to five: both labels are taller than
-    // on the reading screens.
-    lblles2 = Oordeel::makeZin(this, 7740, 1440, 4080, 1335);
+    // A wrong verdict has up to five lines and its reason up to four: the verdict is taller
+    // than on the reading screens, the reason reaches down to the levels.
+    lblles2 = Oordeel::makeZin(this, 7740, 1710, 4080, 1140);
     lblles2->setReading(ui::Label::Reading::Whole);
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     lblles3->setReading(ui::Label::Reading::LastLine);
     Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
-    lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 1335);
+    lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 1680);
     lblles->setReading(ui::Label::Reading::Whole);
     m_oordeel = std::make_unique<Oordeel>(lblles, lblles2, lblles3, shapedigitaal, m_variant);
 
@@ -185,9 +196,10 @@ void frmzetklok::cmdklaar_Click()
         // The digital time belongs to a right answer; a tip asked for goes with the question.
         shapedigitaal->setVisible(false);
         lblles3->setVisible(false);
-        m_oordeel->fout({QStringLiteral(" het moest ") + phrase(gevraagd(), m_variant) + QStringLiteral(" zijn "),
-                         QStringLiteral(" jouw klok staat ") + zetklok::standsAt(hands, m_variant) + u' '},
-                        zetklok::mistakeSentence(gevraagd(), hands, level(), m_variant));
+        // Without the blanks the reading screens pad their verdict with: these lines are longer.
+        m_oordeel->fout({QStringLiteral("het moest ") + unbroken(phrase(gevraagd(), m_variant)) + QStringLiteral(" zijn"),
+                         QStringLiteral("jouw klok staat ") + unbroken(zetklok::standsAt(hands, m_variant))},
+                        unbroken(zetklok::mistakeSentence(gevraagd(), hands, level(), m_variant)));
     }
     beoordeeld = true;
     toonStart(true);
