@@ -218,9 +218,16 @@ def by_mouse(binary):
         w = open_screen(d, menu, CMDMINUTENLES, MINUTENLES)
         lesson_three_steps(d, w)
         d.click(*w.at(*middle(QUIZ_END)))
-        d.window(VERDER_MENU)
+        menu = d.window(VERDER_MENU)
         d.gone(MINUTENLES)
-        d.expect_alive()
+        # Alt+F4 on the menu is its STOP: the farewell, and the program ends by itself.
+        d.wait_for_active(menu)
+        d.key("alt+F4")
+        about = d.window(size=ABOUT_SIZE)
+        d.gone(VERDER_MENU)
+        still_in_front(d, about, "the about screen after Alt+F4 on the menu")
+        d.app.wait(30)
+        check(d.app.returncode == 0, f"the program ended with status {d.app.returncode}")
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
