@@ -3,16 +3,22 @@
 // against a small model of what the pupil should see. The model is written from the screens'
 // story (which window shows, what each button does and in which order, which texts and hand
 // positions follow), never by calling the screens' own code; only the hand tables are shared,
-// as data. A failing walk prints its seed, step and last actions; KLOK_MODEL_SEED=<n> and
+// as data, and for the second part the phrase table and the any-minute hand tips, tested on
+// their own. A failing walk prints its seed, step and last actions; KLOK_MODEL_SEED=<n> and
 // KLOK_MODEL_STEPS=<n> replay one seed, as long as wished.
 
 #include "testsupport.h"
 
+#include "clock/anyminute.h"
 #include "clock/handtables.h"
 #include "exercises/frmleeruur.h"
 #include "app/app.h"
 #include "shell/frminfo.h"
 #include "shell/mdiform2.h"
+#include "ui/colors.h"
+#include "verder/frmminutenles.h"
+#include "verder/frmzetklok.h"
+#include "verder/tijdwoorden.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -24,32 +30,47 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
 using shell::ScreenId;
+using verder::Time;
+using verder::Variant;
 
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The model
 
-// The screens in the registry's order, then the backdrop.
-enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Main, None };
-// The first part's screens, the program this model plays; the second part's follow them in the registry.
-constexpr int screenCount = int(ScreenId::frminfo) + 1;
+// The screens in the registry's order, then the backdrop. The first part's program has the
+// first seven; the second part's, started with its variant, has all of them, its own menu
+// standing where the exercise menu does.
+enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Verder, Kwartier, Vijf, Minutenles, Zetklok, Main, None };
+constexpr int screenCount = shell::screenCount;
 static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) == int(ScreenId::frmuurenhalf)
-              && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Main) == screenCount);
+              && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Verder) == int(ScreenId::frmverder)
+              && int(Win::Kwartier) == int(ScreenId::frmkwartier) && int(Win::Vijf) == int(ScreenId::frmvijfminuten)
+              && int(Win::Minutenles) == int(ScreenId::frmminutenles) && int(Win::Zetklok) == int(ScreenId::frmzetklok)
+              && int(Win::Main) == screenCount);
 
-bool hasClock(Win w) { return w == Win::Uur || w == Win::Half || w == Win::Mixed || w == Win::Lesson; }
+bool isQuiz(Win w) { return w == Win::Kwartier || w == Win::Vijf; }
+bool hasClock(Win w)
+{
+    return w == Win::Uur || w == Win::Half || w == Win::Mixed || w == Win::Lesson || isQuiz(w) || w == Win::Minutenles;
+}
+bool isMenu(Win w) { return w == Win::Menu || w == Win::Verder; }
 
 const char *const winNames[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf",
-                                "frmleeruur", "frminfo", "MDIForm2", "(none)"};
+                                "frmleeruur", "frminfo", "frmverder", "frmkwartier", "frmvijfminuten",
+                                "frmminutenles", "frmzetklok", "MDIForm2", "(none)"};
 
 QString nameOf(Win w) { return QLatin1String(winNames[int(w)]); }
 
-enum class Ex { Idle, Asking, Kind, AnswerFull, AnswerHalf, Right, Wrong, WrongKind };
-const char *const exNames[] = {"Idle", "Asking", "Kind", "Answer-full", "Answer-half", "Right", "Wrong", "Wrong kind"};
-constexpr int exCount = 8;
+// Words and Hours are the two steps of the second part's quizzes; Words wrong is judged at once.
+enum class Ex { Idle, Asking, Kind, AnswerFull, AnswerHalf, Right, Wrong, WrongKind, Words, Hours, WrongWords };
+const char *const exNames[] = {"Idle", "Asking", "Kind", "Answer-full", "Answer-half", "Right", "Wrong", "Wrong kind",
+                               "Words", "Hours", "Wrong words"};
+constexpr int exCount = 11;
 
 const QString crlf = QStringLiteral("\r\n");
 const QPoint centre(3720, 3720);
@@ -63,6 +84,24 @@ QPoint tip(const clockface::HourColumn &column, int n)
 }
 
 QString twoDigits(int n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); }
+
+QPoint point(clockface::Point p) { return {p.x, p.y}; }
+
+// The second part's clock: both hands from the centre to their tips, the hour hand as far
+// past its hour as the minutes say.
+QLine anyHour(Time t) { return QLine(point(clockface::anyminute::hourTip(t.hour, t.minute)), centre); }
+QLine anyMinute(Time t) { return QLine(point(clockface::anyminute::minuteTip(t.minute)), centre); }
+
+// Up to a quarter past, a time is named after the hour just passed; from then on after the
+// coming one ("tien voor half 4" at 3:20).
+int hourNamed(Time t) { return t.minute <= 15 ? t.hour : t.hour % 12 + 1; }
+// The time with these minutes whose phrase names this hour.
+Time timeNaming(int minute, int hour) { return minute <= 15 ? Time{hour, minute} : Time{hour == 1 ? 12 : hour - 1, minute}; }
+// Digits before and after noon; the twelfth hour is 00 and 12, never 24.
+QString digitsOf(Time t, bool afternoon)
+{
+    return twoDigits(t.hour % 12 + (afternoon ? 12 : 0)) + " : " + twoDigits(t.minute);
+}
 
 // Half N is read as (N - 1):30; the phrase for half 2 alone has no closing blank.
 QString halfPhrase(int i) { return QStringLiteral(" het is half ") + QString::number(i) + (i == 2 ? "" : " "); }
@@ -83,13 +122,38 @@ struct ScreenModel {
     QString focus;                  // empty: no control holds it
     QString focusLostAt;            // the hidden control that held the focus when none could take it
     QHash<QString, QString> captions;
+    QHash<QString, QString> buttonCaptions;
+    QHash<QString, QString> captionStarts;  // a label whose caption begins so and goes on
+    std::optional<QColor> lblBack;  // lblles's background, where the screen has set it
     QLine hour, minute;             // tip first
     Ex state = Ex::Idle;
 };
 
+// A quiz of the second part: which of its times it showed last and which it asks.
+struct Quiz {
+    int words;  // the first step's answers: 4 quarters or 12 five-minute steps
+    int last;   // the index of the time shown last, 12:00 being 0
+    Time asked{4, 0};
+    int step() const { return 60 / words; }
+    int count() const { return 12 * words; }
+};
+
+// "zet de klok": the lit level, the time asked (none until Start), the hands as set.
+struct SetClock {
+    int level = 1;
+    std::optional<Time> asked;
+    bool judged = false;
+    bool tip = false;
+    int minuteHand = 0;
+    int hourPlace = 0;
+    int step() const { return std::array{60, 30, 15, 5}[std::size_t(level - 1)]; }
+};
+
 class Model {
 public:
-    Model()
+    explicit Model(std::optional<Variant> verder = std::nullopt)
+        : m_variant(verder.value_or(Variant::Netherlands))
+        , m_menu(verder ? Win::Verder : Win::Menu)
     {
         auto &entry = at(Win::Entry);
         entry.tabOrder = {"cmdkombinnen"};
@@ -137,9 +201,14 @@ public:
         lesson.minute = QLine(3720, 0, 3720, 3600);
         clearTexts(lesson, {"lblles", "lblles2"});
 
+        if (verder)
+            setUpVerder();
+
         // Each screen opens with the focus on the first control of its tab order that shows.
         for (auto &s : screens)
             s.focus = nextShown(s, QString());
+        // zet de klok starts at Start, past the levels.
+        at(Win::Zetklok).focus = QStringLiteral("cmdstart");
 
         // Program start: the entry screen, then the backdrop, maximised and enabled.
         showWindow(Win::Entry);
@@ -167,6 +236,13 @@ public:
     int mixedFull() const { return m_mixedFull; }
     int mixedHalf() const { return m_mixedHalf; }
     int soortvraag() const { return m_soort; }
+    Win menu() const { return m_menu; }
+    Variant variant() const { return m_variant; }
+    const Quiz &quiz(Win w) const { return m_quiz[w == Win::Kwartier ? 0 : 1]; }
+    const SetClock &setClock() const { return m_zet; }
+    int lesTeller() const { return m_lesTeller; }
+    // The quarter of the dial the minute lesson colours, 0 for none.
+    int lesQuarter() const { return m_lesQuarter; }
 
     static inline const QStringList carousel = {"imgmeisje", "imgwit", "imgchinees", "imgkleur", "imgkleur2",
                                                 "imgkleur3"};
@@ -180,6 +256,8 @@ public:
         m_active = w;
         if (w == Win::Lesson)
             m_teller = 0;
+        if (w == Win::Minutenles)
+            m_lesTeller = 0;
         // A screen that comes forward with no control holding the focus gives it to the first one.
         if (w != Win::Main && w != Win::None && at(w).focus.isEmpty())
             at(w).focus = nextShown(at(w), QString());
@@ -216,21 +294,121 @@ public:
             else
                 lessonEnd();
             break;
+        case Win::Verder:
+            menuClick(control);
+            break;
+        case Win::Kwartier:
+        case Win::Vijf:
+            quizClick(w, control);
+            break;
+        case Win::Minutenles:
+            if (control == "cmdstart")
+                minutenlesStart();
+            else
+                minutenlesEnd();
+            break;
+        case Win::Zetklok:
+            zetklokClick(control);
+            break;
         default:
             break;
         }
     }
 
+    // The window manager's close box or Alt+F4 on a screen: where the screen offers a way
+    // out it takes it, elsewhere nothing happens.
+    void close(Win w)
+    {
+        switch (w) {
+        case Win::Verder:
+            menuClick(QStringLiteral("cmdeinde"));
+            break;
+        case Win::Kwartier:
+        case Win::Vijf:
+            if (at(w).shown.contains(QStringLiteral("cmdeinde")))
+                quizClick(w, QStringLiteral("cmdeinde"));
+            break;
+        case Win::Zetklok:
+            if (at(w).shown.contains(QStringLiteral("cmdeinde")))
+                zetklokClick(QStringLiteral("cmdeinde"));
+            break;
+        case Win::Minutenles:
+            minutenlesEnd();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A hand of zet de klok turned to a place, by a screen reader or by keys.
+    void turnHand(const QString &hand, int stand)
+    {
+        if (hand == "minuutwijzer")
+            m_zet.minuteHand = stand;
+        else
+            m_zet.hourPlace = stand;
+        if (!m_zet.judged)
+            return;
+        // Moving a hand after the verdict: the verdict goes, the question stays.
+        ScreenModel &s = at(Win::Zetklok);
+        m_zet.judged = false;
+        wis(s);
+        ask(s, zetQuestion());
+        if (m_zet.tip)
+            showTip();
+        s.state = Ex::Asking;
+    }
+    // Right or Left on the focused hand: one step of the level on or back for the minute
+    // hand, from between two places to the next one; one place for the hour hand.
+    int turned(const QString &hand, bool on) const
+    {
+        if (hand == "uurwijzer")
+            return (m_zet.hourPlace + (on ? 1 : 143)) % 144;
+        const int step = m_zet.step(), m = m_zet.minuteHand;
+        const int below = m - m % step, above = below == m ? m : below + step;
+        return ((on ? below + step : above - step) + 60) % 60;
+    }
+    // The program asked this after Start: the model checks it is one the level may ask.
+    QString asked(Time t)
+    {
+        const SetClock &z = m_zet;
+        if (t.hour < 1 || t.hour > 12 || t.minute % z.step() != 0)
+            return QStringLiteral("zet de klok asks %1:%2 at level %3").arg(t.hour).arg(t.minute).arg(z.level);
+        if (z.asked && *z.asked == t)
+            return QStringLiteral("zet de klok asks %1:%2 again").arg(t.hour).arg(t.minute);
+        if (t.minute == z.minuteHand && placeOf(t) == z.hourPlace)
+            return QStringLiteral("zet de klok asks %1:%2, the time it shows").arg(t.hour).arg(t.minute);
+        m_zet.asked = t;
+        m_zetAwaits = false;
+        at(Win::Zetklok).captions["lblles"] = zetQuestion();
+        return {};
+    }
+    // Start was pressed on zet de klok: the question it drew is read off the program.
+    bool awaitsQuestion() const { return m_zetAwaits; }
+    static int placeOf(Time t) { return t.hour % 12 * 12 + t.minute / 5; }
+    static Time lessonTime(int n)
+    {
+        const int minutes = 3 * 60 + (n - 1) * 5;
+        const int hour = minutes / 60 % 12;
+        return {hour == 0 ? 12 : hour, minutes % 60};
+    }
+
     // Enter or Space: the button that holds the focus is pressed; with none, nothing happens.
     // A key user whose button went away with nothing shown to take the focus gets it on in tab
     // order once the handler has shown what it shows; a mouse user is left without.
-    void press()
+    void press(bool enter = true)
     {
         if (m_active == Win::None || m_active == Win::Main)
             return;
         const ScreenModel &s = at(m_active);
         if (s.focus.isEmpty() || !s.shown.contains(s.focus))
             return;
+        // A hand of zet de klok takes Enter as "klaar", and nothing from Space.
+        if (s.focus.endsWith(QLatin1String("wijzer"))) {
+            if (enter && s.shown.contains(QStringLiteral("cmdklaar")))
+                zetklokClick(QStringLiteral("cmdklaar"));
+            return;
+        }
         for (auto &screen : screens)
             screen.focusLostAt.clear();
         click(m_active, s.focus);
@@ -317,18 +495,18 @@ private:
     {
         if (at(Win::Entry).loaded)
             hideWindow(Win::Entry);
-        showWindow(Win::Menu);
+        showWindow(m_menu);
         m_mainEnabled = false;
     }
     void openActivity(Win w)
     {
         showWindow(w);
-        hideWindow(Win::Menu);
+        hideWindow(m_menu);
         m_mainEnabled = false;
     }
     void returnToMenu(Win w)
     {
-        showWindow(Win::Menu);
+        showWindow(m_menu);
         m_mainEnabled = false;
         hideWindow(w);
     }
@@ -343,13 +521,21 @@ private:
             openActivity(Win::Half);
         else if (control == "Command4")
             openActivity(Win::Mixed);
+        else if (control == "cmdkwartier")
+            openActivity(Win::Kwartier);
+        else if (control == "cmdvijfminuten")
+            openActivity(Win::Vijf);
+        else if (control == "cmdzetklok")
+            openActivity(Win::Zetklok);
+        else if (control == "cmdminutenles")
+            openActivity(Win::Minutenles);
         else if (control == "cmdeinde") {
             showWindow(Win::Info);
-            hideWindow(Win::Menu);
+            hideWindow(m_menu);
             m_mainEnabled = true;
         } else {
             // The visible child gives way to the next one, in a circle.
-            ScreenModel &menu = at(Win::Menu);
+            ScreenModel &menu = at(m_menu);
             const qsizetype i = carousel.indexOf(control);
             hide(menu, control);
             show(menu, carousel[(i + 1) % carousel.size()]);
@@ -540,6 +726,237 @@ private:
         s.hour = QLine(840, 3720, 3735, 3720);
     }
 
+    // ---- The second part
+
+    void setUpVerder()
+    {
+        auto &menu = at(Win::Verder);
+        menu.tabOrder = {"cmdkwartier", "cmdvijfminuten", "cmdzetklok", "cmdminutenles", "cmdeinde"};
+        menu.shown = {"cmdkwartier", "cmdvijfminuten", "cmdzetklok", "cmdminutenles", "cmdeinde", carousel[0]};
+
+        for (Win w : {Win::Kwartier, Win::Vijf}) {
+            Quiz &q = m_quiz[w == Win::Kwartier ? 0 : 1];
+            q.words = w == Win::Kwartier ? 4 : 12;
+            q.last = 4 * q.words;  // four o'clock shows until the first question
+            auto &s = at(w);
+            for (int i = 1; i <= q.words; ++i) {
+                s.tabOrder << array("cmdminuut", i);
+                s.buttonCaptions[array("cmdminuut", i)] = verder::minuteWords((i - 1) * q.step(), m_variant);
+            }
+            for (int i = 1; i <= 12; ++i) {
+                s.tabOrder << array("cmduur", i);
+                s.buttonCaptions[array("cmduur", i)] = QString();
+            }
+            s.tabOrder << "cmdstart" << "cmdeinde";
+            s.shown = {"cmdstart", "cmdeinde", "lijnminuut"};
+            s.hour = anyHour(q.asked);
+            s.minute = anyMinute(q.asked);
+            clearTexts(s, {"lblles", "lblles2", "lblles3"});
+        }
+
+        auto &les = at(Win::Minutenles);
+        les.tabOrder = {"cmdstart", "cmdeinde"};
+        les.shown = {"cmdstart", "cmdeinde", "lijnminuut"};
+        les.hour = anyHour(lessonTime(1));
+        les.minute = anyMinute(lessonTime(1));
+        clearTexts(les, {"lblles", "lblles2"});
+
+        auto &zet = at(Win::Zetklok);
+        for (int i = 1; i <= 4; ++i)
+            zet.tabOrder << array("cmdniveau", i);
+        zet.tabOrder << "cmdstart" << "cmdtip" << "minuutwijzer" << "uurwijzer" << "cmdklaar" << "cmdeinde";
+        zet.shown = {"cmdniveau_1", "cmdniveau_2", "cmdniveau_3", "cmdniveau_4", "cmdstart", "cmdeinde",
+                     "minuutwijzer", "uurwijzer"};
+        clearTexts(zet, {"lblles", "lblles2", "lblles3"});
+    }
+
+    Quiz &quizOf(Win w) { return m_quiz[w == Win::Kwartier ? 0 : 1]; }
+
+    // The verdict block of the second part's screens.
+    void wis(ScreenModel &s)
+    {
+        s.lblBack = ui::system::buttonFace;
+        s.captionStarts.clear();
+        clearTexts(s, {"lblles", "lblles2", "lblles3"});
+        hide(s, "shapedigitaal");
+        hide(s, "lblles3");
+    }
+    static void ask(ScreenModel &s, const QString &question)
+    {
+        s.lblBack = ui::system::buttonFace;
+        s.captions["lblles"] = question;
+    }
+    void right(ScreenModel &s, Time t)
+    {
+        const QString p = verder::phrase(t, m_variant);
+        s.captions["lblles"] = crlf + " het is " + p + " ";
+        s.lblBack = QColor(0, 255, 0);
+        s.captions["lblles2"] = QStringLiteral("de minuutwijzer staat op de %1:").arg(t.minute == 0 ? 12 : t.minute / 5)
+            + crlf + "het is " + p;
+        show(s, "shapedigitaal");
+        show(s, "lblles3");
+        s.captions["lblles3"] = digitsOf(t, false) + crlf + digitsOf(t, true) + crlf + crlf + p;
+        s.state = Ex::Right;
+    }
+    void wrong(ScreenModel &s, Time t)
+    {
+        s.captions["lblles"] = "fout" + crlf + " het is " + verder::phrase(t, m_variant) + " ";
+        s.lblBack = QColor(255, 0, 0);
+    }
+
+    void quizClick(Win w, const QString &control)
+    {
+        ScreenModel &s = at(w);
+        Quiz &q = quizOf(w);
+        if (control == "cmdstart") {
+            hide(s, "cmdeinde");
+            // Any of the other times, as the draw says: never the one on the clock.
+            q.last = (q.last + draw(q.count() - 1)) % q.count();
+            q.asked = {q.last / q.words == 0 ? 12 : q.last / q.words, q.last % q.words * q.step()};
+            s.hour = anyHour(q.asked);
+            s.minute = anyMinute(q.asked);
+            wis(s);
+            ask(s, crlf + " de rode minuutwijzer: " + crlf + " het is ... ");
+            for (int i = 1; i <= q.words; ++i)
+                show(s, array("cmdminuut", i));
+            hide(s, "cmdstart");
+            s.state = Ex::Words;
+        } else if (control == "cmdeinde") {
+            wis(s);
+            s.state = Ex::Idle;
+            returnToMenu(w);
+        } else if (control.startsWith("cmdminuut")) {
+            const int minute = (control.section(u'_', 1).toInt() - 1) * q.step();
+            for (int i = 1; i <= q.words; ++i)
+                hide(s, array("cmdminuut", i));
+            if (minute != q.asked.minute) {
+                wrong(s, q.asked);
+                s.state = Ex::WrongWords;
+            } else {
+                const QString open = minute == 0 ? QStringLiteral("... uur")
+                                                 : verder::minuteWords(minute, m_variant) + " ...";
+                ask(s, crlf + " de blauwe uurwijzer: " + crlf + " het is " + open + " ");
+                for (int N = 1; N <= 12; ++N) {
+                    s.buttonCaptions[array("cmduur", N)] = verder::phrase(timeNaming(minute, N), m_variant);
+                    show(s, array("cmduur", N));
+                }
+                s.state = Ex::Hours;
+                return;
+            }
+            show(s, "cmdstart");
+            show(s, "cmdeinde");
+        } else {
+            const int N = control.section(u'_', 1).toInt();
+            for (int i = 1; i <= 12; ++i)
+                hide(s, array("cmduur", i));
+            if (N == hourNamed(q.asked)) {
+                right(s, q.asked);
+            } else {
+                wrong(s, q.asked);
+                s.state = Ex::Wrong;
+            }
+            show(s, "cmdstart");
+            show(s, "cmdeinde");
+        }
+    }
+
+    void minutenlesStart()
+    {
+        m_lesTeller = m_lesTeller + 1 > 144 ? 1 : m_lesTeller + 1;
+        const Time t = lessonTime(m_lesTeller);
+        ScreenModel &s = at(Win::Minutenles);
+        s.hour = anyHour(t);
+        s.minute = anyMinute(t);
+        s.captions["lblles"] = crlf + "het is " + crlf + verder::phrase(t, m_variant) + crlf + crlf
+            + "de minuutwijzer staat " + crlf + QStringLiteral("op de %1 ").arg(t.minute == 0 ? 12 : t.minute / 5)
+            + crlf + crlf + "dat is " + crlf + verder::countingPoint(t, m_variant);
+        s.captions["lblles2"] = crlf + digitsOf(t, false) + crlf + digitsOf(t, true);
+        // After the hour up to its quarter, before the half, after it, before the hour.
+        const int m = t.minute;
+        m_lesQuarter = m % 30 == 0 ? 0 : m <= 15 ? 1 : m < 30 ? 2 : m < 45 ? 3 : 4;
+    }
+
+    void minutenlesEnd()
+    {
+        returnToMenu(Win::Minutenles);
+        ScreenModel &s = at(Win::Minutenles);
+        clearTexts(s, {"lblles", "lblles2"});
+        s.hour = anyHour(lessonTime(1));
+        s.minute = anyMinute(lessonTime(1));
+        m_lesQuarter = 0;
+    }
+
+    QString zetQuestion() const
+    {
+        return crlf + "Zet de klok op " + (m_zet.asked ? verder::phrase(*m_zet.asked, m_variant) : QString());
+    }
+    void showTip()
+    {
+        ScreenModel &s = at(Win::Zetklok);
+        show(s, "shapedigitaal");
+        show(s, "lblles3");
+        s.captions["lblles3"] = digitsOf(*m_zet.asked, false) + crlf + digitsOf(*m_zet.asked, true);
+    }
+    void endQuestion(ScreenModel &s)
+    {
+        m_zet.asked.reset();
+        m_zet.judged = false;
+        wis(s);
+        hide(s, "cmdtip");
+        hide(s, "cmdklaar");
+        s.state = Ex::Idle;
+    }
+    void showStart(ScreenModel &s, bool visible)
+    {
+        const QStringList controls{"cmdniveau_1", "cmdniveau_2", "cmdniveau_3", "cmdniveau_4", "cmdstart", "cmdeinde"};
+        for (const QString &c : controls)
+            visible ? show(s, c) : hide(s, c);
+    }
+
+    void zetklokClick(const QString &control)
+    {
+        ScreenModel &s = at(Win::Zetklok);
+        if (control.startsWith("cmdniveau")) {
+            m_zet.level = control.section(u'_', 1).toInt();
+            if (m_zet.asked)
+                endQuestion(s);
+        } else if (control == "cmdstart") {
+            draw(1);  // the program's draw; which time it gives is read off the screen
+            m_zetAwaits = true;
+            m_zet.tip = false;
+            m_zet.judged = false;
+            wis(s);
+            s.captions["lblles"] = QString();  // until the question is known
+            show(s, "cmdtip");
+            show(s, "cmdklaar");
+            showStart(s, false);
+            s.focus = "minuutwijzer";  // the keys go on to setting the clock
+            s.state = Ex::Asking;
+        } else if (control == "cmdtip") {
+            m_zet.tip = true;
+            showTip();
+        } else if (control == "cmdklaar") {
+            const Time t = *m_zet.asked;
+            if (m_zet.minuteHand == t.minute && m_zet.hourPlace == placeOf(t)) {
+                right(s, t);
+            } else {
+                // Wrong: what was asked and what the clock shows, and one sentence why.
+                hide(s, "shapedigitaal");
+                hide(s, "lblles3");
+                s.captionStarts["lblles"] = "fout" + crlf + " het moest " + verder::phrase(t, m_variant) + " zijn "
+                    + crlf + " jouw klok staat ";
+                s.captionStarts["lblles2"] = QString();
+                s.lblBack = QColor(255, 0, 0);
+                s.state = Ex::Wrong;
+            }
+            m_zet.judged = true;
+            showStart(s, true);
+        } else if (control == "cmdeinde") {
+            endQuestion(s);
+            returnToMenu(Win::Zetklok);
+        }
+    }
+
     std::array<ScreenModel, screenCount> screens;
     QSet<Win> m_visible;
     Win m_active = Win::None;
@@ -549,18 +966,28 @@ private:
     int m_teller = 0;
     int m_draws = 0;
     std::deque<float> m_values;
+    Variant m_variant;
+    Win m_menu;
+    std::array<Quiz, 2> m_quiz{};
+    int m_lesTeller = 0;
+    int m_lesQuarter = 0;
+    SetClock m_zet;
+    bool m_zetAwaits = false;
 };
 
 // ---------------------------------------------------------------------------------------------
 // The program, driven as a pupil would
 
 struct Action {
-    enum Kind { Click, Enter, Space, Tab, Basis, Activate, PokeBackdrop };
-    Action(Kind k, Win w = Win::None, const QString &c = {}) : kind(k), window(w), control(c) {}
+    // Close: the window manager's close box or Alt+F4. SetHand: a hand of zet de klok set to
+    // a place as a screen reader sets a slider. Right, Left: the arrow keys.
+    enum Kind { Click, Enter, Space, Tab, Basis, Activate, PokeBackdrop, Close, SetHand, Right, Left };
+    Action(Kind k, Win w = Win::None, const QString &c = {}, int v = 0) : kind(k), window(w), control(c), value(v) {}
 
     Kind kind;
     Win window;
     QString control;
+    int value;
 
     QString text() const
     {
@@ -572,6 +999,10 @@ struct Action {
         case Basis: return QStringLiteral("menu &Basis");
         case Activate: return QStringLiteral("activate %1").arg(nameOf(window));
         case PokeBackdrop: return QStringLiteral("click the disabled backdrop");
+        case Close: return QStringLiteral("close %1").arg(nameOf(window));
+        case SetHand: return QStringLiteral("set %1.%2 to %3").arg(nameOf(window), control).arg(value);
+        case Right: return QStringLiteral("Right");
+        case Left: return QStringLiteral("Left");
         }
         return {};
     }
@@ -579,9 +1010,13 @@ struct Action {
 
 class Program {
 public:
-    Program()
+    explicit Program(std::optional<Variant> verder = std::nullopt)
     {
         app::registerAllScreens(registry.screens);
+        if (verder) {
+            app::registerVerderScreens(registry.screens, *verder);
+            registry.screens.navigation().setMenu(ScreenId::frmverder);
+        }
         // The about screen as the program builds it, with its farewell kept from ticking: the
         // walk checks only where it leads, and must not end the program under it.
         registry.screens.registerScreen(ScreenId::frminfo, [](shell::Screens &screens) {
@@ -699,7 +1134,11 @@ QString compare(Model &model, Program &program)
             for (const char *name : {"lijnminuut", "lblles3", "shapedigitaal"})
                 if (auto *c = form->findChild<QWidget *>(QLatin1String(name)); c && c->isVisibleTo(form))
                     shownControls.insert(QLatin1String(name));
-        if (w == Win::Menu)
+        if (w == Win::Zetklok)
+            for (const char *name : {"minuutwijzer", "uurwijzer", "lblles3", "shapedigitaal"})
+                if (form->findChild<QWidget *>(QLatin1String(name))->isVisibleTo(form))
+                    shownControls.insert(QLatin1String(name));
+        if (isMenu(w))
             for (const QString &name : Model::carousel)
                 if (form->findChild<QWidget *>(name)->isVisibleTo(form))
                     shownControls.insert(name);
@@ -708,10 +1147,30 @@ QString compare(Model &model, Program &program)
                 .arg(nameOf(w), sorted(shownControls).join(u' '), sorted(s.shown).join(u' '));
 
         for (auto it = s.captions.begin(); it != s.captions.end(); ++it) {
+            if (s.captionStarts.contains(it.key()))
+                continue;
             const QString caption = form->findChild<ui::Label *>(it.key())->caption();
             if (caption != it.value())
                 return QStringLiteral("%1.%2 reads %3, expected %4")
                     .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
+        }
+        for (auto it = s.captionStarts.begin(); it != s.captionStarts.end(); ++it) {
+            const QString caption = form->findChild<ui::Label *>(it.key())->caption();
+            if (!caption.startsWith(it.value()) || caption.size() <= it.value().size())
+                return QStringLiteral("%1.%2 reads %3, expected %4 and more")
+                    .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
+        }
+        for (auto it = s.buttonCaptions.begin(); it != s.buttonCaptions.end(); ++it) {
+            const QString caption = form->findChild<ui::Button *>(it.key())->caption();
+            if (caption != it.value())
+                return QStringLiteral("%1.%2 says %3, expected %4")
+                    .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
+        }
+        if (s.lblBack) {
+            const QColor back = form->findChild<ui::Label *>("lblles")->backColor();
+            if (back != *s.lblBack)
+                return QStringLiteral("%1.lblles is coloured %2, expected %3")
+                    .arg(nameOf(w), back.name(), s.lblBack->name());
         }
 
         if (hasClock(w)) {
@@ -730,6 +1189,39 @@ QString compare(Model &model, Program &program)
             const int teller = static_cast<exercises::frmleeruur *>(form)->teller;
             if (teller != model.teller())
                 return QStringLiteral("frmleeruur.teller is %1, expected %2").arg(teller).arg(model.teller());
+        }
+        if (w == Win::Minutenles) {
+            auto *les = static_cast<verder::frmminutenles *>(form);
+            if (les->teller != model.lesTeller())
+                return QStringLiteral("frmminutenles.teller is %1, expected %2").arg(les->teller).arg(model.lesTeller());
+            for (int i = 1; i <= 4; ++i)
+                if (les->shapevlak[i]->isActive() != (i == model.lesQuarter()))
+                    return QStringLiteral("frmminutenles: quarter %1 is %2, expected quarter %3 coloured")
+                        .arg(i)
+                        .arg(les->shapevlak[i]->isActive() ? "coloured" : "pale")
+                        .arg(model.lesQuarter());
+        }
+        if (w == Win::Zetklok) {
+            auto *zet = static_cast<verder::frmzetklok *>(form);
+            const SetClock &z = model.setClock();
+            const auto hands = zet->klok().stand();
+            if (hands.minute != z.minuteHand || hands.hourPlace != z.hourPlace)
+                return QStringLiteral("frmzetklok: the hands stand at %1 and place %2, expected %3 and %4")
+                    .arg(hands.minute)
+                    .arg(hands.hourPlace)
+                    .arg(z.minuteHand)
+                    .arg(z.hourPlace);
+            for (int i = 1; i <= 4; ++i)
+                if (zet->cmdniveau[i]->isChecked() != (i == z.level))
+                    return QStringLiteral("frmzetklok: level %1 is %2, expected level %3 lit")
+                        .arg(i)
+                        .arg(zet->cmdniveau[i]->isChecked() ? "lit" : "off")
+                        .arg(z.level);
+            const std::optional<Time> asked = zet->vraagGesteld() ? std::optional(zet->gevraagd()) : std::nullopt;
+            if (asked != z.asked)
+                return QStringLiteral("frmzetklok asks %1, expected %2")
+                    .arg(asked ? QStringLiteral("%1:%2").arg(asked->hour).arg(asked->minute) : "nothing",
+                         z.asked ? QStringLiteral("%1:%2").arg(z.asked->hour).arg(z.asked->minute) : "nothing");
         }
         if (w == model.active()) {
             QWidget *focus = form->focusWidget();
@@ -767,7 +1259,12 @@ struct WalkResult {
 
 class Walk {
 public:
-    Walk(std::uint64_t seed) : m_seed(seed), m_rng(seed) {}
+    explicit Walk(std::uint64_t seed, std::optional<Variant> verder = std::nullopt)
+        : m_seed(seed)
+        , m_rng(seed)
+        , m_verder(verder)
+    {
+    }
 
     WalkResult run(int steps)
     {
@@ -778,13 +1275,15 @@ public:
                 newRun(result);
             feedRandom();
             const Action action = choose();
-            const int tellerBefore = m_model->teller();
+            const int tellerBefore = m_verder ? m_model->lesTeller() : m_model->teller();
             m_log.push_back(QStringLiteral("%1: %2").arg(step).arg(action.text()));
             if (m_log.size() > 30)
                 m_log.pop_front();
             QString difference = perform(action);
             result.steps = step;
             if (tellerBefore == 24 && m_model->teller() == 1)
+                ++result.lessonWraps;
+            if (tellerBefore == 144 && m_model->lesTeller() == 1)
                 ++result.lessonWraps;
             for (int i = 0; i < screenCount; ++i)
                 if (m_model->isVisible(Win(i)))
@@ -813,8 +1312,8 @@ private:
     {
         m_program.reset();
         QCoreApplication::processEvents();
-        m_program = std::make_unique<Program>();
-        m_model = std::make_unique<Model>();
+        m_program = std::make_unique<Program>(m_verder);
+        m_model = std::make_unique<Model>(m_verder);
         ++result.runs;
         m_log.push_back(QStringLiteral("-- program started"));
     }
@@ -850,6 +1349,10 @@ private:
             return array("cmduur", m_model->mixedFull());
         if (w == Win::Mixed && state == Ex::AnswerHalf)
             return array("cmdhalfuur", m_model->mixedHalf());
+        if (isQuiz(w) && state == Ex::Words)
+            return array("cmdminuut", m_model->quiz(w).asked.minute / m_model->quiz(w).step() + 1);
+        if (isQuiz(w) && state == Ex::Hours)
+            return array("cmduur", hourNamed(m_model->quiz(w).asked));
         return {};
     }
 
@@ -867,22 +1370,49 @@ private:
         if (action.kind == Action::Click && action.window == Win::Lesson && action.control == "cmdstart"
             && pick(6) == 0)
             m_pending.assign(std::size_t(20 + pick(10)), action);
+        // The minute lesson goes round once in 144 steps.
+        if (action.kind == Action::Click && action.window == Win::Minutenles && action.control == "cmdstart"
+            && pick(6) == 0)
+            m_pending.assign(std::size_t(pick(8) == 0 ? 140 + pick(10) : 10 + pick(20)), action);
         return action;
+    }
+
+    struct Weighted {
+        Action action;
+        int weight;
+    };
+
+    // zet de klok: the hands set to the asked time often, elsewhere now and then; the arrow
+    // keys on a hand that holds the focus.
+    void addSetClock(QList<Weighted> &choices)
+    {
+        const SetClock &z = m_model->setClock();
+        const ScreenModel &s = m_model->at(Win::Zetklok);
+        if (z.asked && !z.judged) {
+            if (z.minuteHand != z.asked->minute)
+                choices.append({Action(Action::SetHand, Win::Zetklok, "minuutwijzer", z.asked->minute), 30});
+            if (z.hourPlace != Model::placeOf(*z.asked))
+                choices.append({Action(Action::SetHand, Win::Zetklok, "uurwijzer", Model::placeOf(*z.asked)), 30});
+        }
+        choices.append({Action(Action::SetHand, Win::Zetklok, "minuutwijzer", 5 * pick(12)), 3});
+        choices.append({Action(Action::SetHand, Win::Zetklok, "uurwijzer", pick(144)), 3});
+        if (s.focus.endsWith(QLatin1String("wijzer"))) {
+            choices.append({Action(Action::Right), 6});
+            choices.append({Action(Action::Left), 6});
+        }
     }
 
     Action chooseOne()
     {
-        struct Weighted {
-            Action action;
-            int weight;
-        };
         QList<Weighted> choices;
         const Win active = m_model->active();
         for (Win w : m_model->visibleScreens()) {
             const ScreenModel &s = m_model->at(w);
             const int weight = w == active ? 12 : 1;
+            // The hands of zet de klok are turned, not clicked.
             for (const QString &control : sorted(s.shown))
-                if (s.tabOrder.contains(control) || Model::carousel.contains(control))
+                if ((s.tabOrder.contains(control) && !control.endsWith(QLatin1String("wijzer")))
+                    || Model::carousel.contains(control))
                     choices.append({Action(Action::Click, w, control), weight});
             if (const QString right = rightAnswer(w); !right.isEmpty())
                 choices.append({Action(Action::Click, w, right), weight * 8});
@@ -899,6 +1429,12 @@ private:
                 choices.append({Action(Action::Activate, Win::Main), 3});
         } else {
             choices.append({Action(Action::PokeBackdrop), 1});
+        }
+        if (m_verder) {
+            for (Win w : m_model->visibleScreens())
+                choices.append({Action(Action::Close, w), w == active ? 2 : 1});
+            if (active == Win::Zetklok)
+                addSetClock(choices);
         }
         int total = 0;
         for (const auto &c : choices)
@@ -950,10 +1486,30 @@ private:
             if (action.kind == Action::Tab)
                 m_model->tab();
             else
-                m_model->press();
+                m_model->press(action.kind == Action::Enter);
             QTest::keyClick(receiver, key);
             break;
         }
+        case Action::Right:
+        case Action::Left: {
+            QWidget *form = program.window(m_model->active());
+            const QString hand = m_model->at(m_model->active()).focus;
+            m_model->turnHand(hand, m_model->turned(hand, action.kind == Action::Right));
+            QTest::keyClick(form->focusWidget(), action.kind == Action::Right ? Qt::Key_Right : Qt::Key_Left);
+            break;
+        }
+        case Action::SetHand: {
+            auto *zet = static_cast<verder::frmzetklok *>(program.window(Win::Zetklok));
+            m_model->turnHand(action.control, action.value);
+            zet->klok()
+                .wijzer(action.control == "minuutwijzer" ? verder::zetklok::Hand::Minute : verder::zetklok::Hand::Hour)
+                .draai(action.value);
+            break;
+        }
+        case Action::Close:
+            m_model->close(action.window);
+            program.window(action.window)->close();
+            break;
         case Action::Basis:
             m_model->basis();
             program.registry.screens.mainWindow().aftrek2->trigger();
@@ -974,6 +1530,8 @@ private:
         }
         }
         program.settle();
+        if (m_model->awaitsQuestion())
+            return m_model->asked(static_cast<verder::frmzetklok *>(program.window(Win::Zetklok))->gevraagd());
         return {};
     }
 
@@ -983,6 +1541,7 @@ private:
     std::unique_ptr<Model> m_model;
     std::deque<QString> m_log;
     std::deque<Action> m_pending;
+    std::optional<Variant> m_verder;
 };
 
 // Keys sent to a screen with no focused control, and clicks on the disabled backdrop, are
@@ -1025,20 +1584,55 @@ private slots:
     {
         QFETCH(qulonglong, seed);
         QFETCH(int, steps);
+        walkOnce(seed, steps, std::nullopt);
+    }
+
+    // The second part, started with its variant: its menu, quizzes, lesson and zet de klok,
+    // reached through the entry screen and "&Basis", left by STOP and the close box.
+    void walkVerder_data()
+    {
+        QTest::addColumn<qulonglong>("seed");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("flemish");
+        const QByteArray seed = qgetenv("KLOK_MODEL_SEED");
+        const QByteArray steps = qgetenv("KLOK_MODEL_STEPS");
+        const int count = steps.isEmpty() ? 6000 : steps.toInt();
+        if (!seed.isEmpty()) {
+            for (bool flemish : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("seed %1%2").arg(seed, flemish ? ", Vlaams" : "")))
+                    << seed.toULongLong() << count << flemish;
+            return;
+        }
+        for (qulonglong s = 1; s <= 4; ++s)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1%2").arg(s).arg(s % 2 == 0 ? ", Vlaams" : "")))
+                << s << count << (s % 2 == 0);
+    }
+
+    void walkVerder()
+    {
+        QFETCH(qulonglong, seed);
+        QFETCH(int, steps);
+        QFETCH(bool, flemish);
+        walkOnce(seed, steps, flemish ? Variant::Flanders : Variant::Netherlands);
+    }
+
+private:
+    static void walkOnce(qulonglong seed, int steps, std::optional<Variant> verder)
+    {
         QElapsedTimer clock;
         clock.start();
-        Walk walk(seed);
+        Walk walk(seed, verder);
         const WalkResult result = walk.run(steps);
         QStringList seen;
-        for (int w = 0; w < screenCount; ++w) {
+        const auto reported = verder ? QList<Win>{Win::Kwartier, Win::Vijf, Win::Zetklok}
+                                     : QList<Win>{Win::Uur, Win::Half, Win::Mixed};
+        for (Win w : reported) {
             QStringList states;
             for (int e = 0; e < exCount; ++e)
-                if (result.states[std::size_t(w)][std::size_t(e)])
-                    states << QStringLiteral("%1 %2")
-                                  .arg(QLatin1String(exNames[e]))
-                                  .arg(result.states[std::size_t(w)][std::size_t(e)]);
-            if (!states.isEmpty() && w >= int(Win::Uur) && w <= int(Win::Mixed))
-                seen << nameOf(Win(w)) + ": " + states.join(QStringLiteral(", "));
+                if (const int n = result.states[std::size_t(w)][std::size_t(e)])
+                    states << QStringLiteral("%1 %2").arg(QLatin1String(exNames[e])).arg(n);
+            if (!states.isEmpty())
+                seen << nameOf(w) + ": " + states.join(QStringLiteral(", "));
         }
         qInfo("seed %llu: %d steps in %d runs, %lld ms; %s; lesson round the clock %d times", seed, result.steps,
               result.runs, clock.elapsed(), qPrintable(seen.join(QStringLiteral("; "))), result.lessonWraps);

@@ -7,6 +7,8 @@
 #include "app/app.h"
 #include "ui/spokentext.h"
 #include "ui/units.h"
+#include "verder/frmkwartier.h"
+#include "verder/frmvijfminuten.h"
 #include "verder/frmzetklok.h"
 #include "voice/narrator.h"
 
@@ -20,6 +22,9 @@
 #include <numbers>
 
 using shell::ScreenId;
+using verder::Variant;
+
+Q_DECLARE_METATYPE(verder::Variant)
 
 namespace {
 
@@ -44,11 +49,14 @@ struct Program {
     RecordingSpeaker speaker;
     std::unique_ptr<voice::Narrator> narrator;
 
-    Program()
+    explicit Program(std::optional<Variant> verder = std::nullopt)
     {
         app::registerAllScreens(registry.screens);
-        // The second part is there, and reached once a step says "verder".
-        app::registerVerderScreens(registry.screens, verder::Variant::Netherlands);
+        // The second part is there: reached once a step says "verder", or from the start when
+        // the program runs it.
+        app::registerVerderScreens(registry.screens, verder.value_or(Variant::Netherlands));
+        if (verder)
+            registry.screens.navigation().setMenu(ScreenId::frmverder);
         narrator = std::make_unique<voice::Narrator>(speaker);
         registry.screens.mainWindow().MDIForm_Load();
     }
@@ -74,6 +82,7 @@ struct Program {
     verder::frmzetklok &zetklok() { return static_cast<verder::frmzetklok &>(screen(QStringLiteral("frmzetklok"))); }
     // One pupil action, written as in the table: "click frmbasis/Command2", "draw 5 of 12",
     // "tab frmuur/cmduur_3", "mouse-focus frmuur/cmduur_3", "enter …", "leave …", "press …", "wait 300".
+    // On the second part's quizzes "ask frmkwartier 3:45": the draw that makes its next Start ask that time.
     // On zet de klok: "verder" (the second part's menu), "asks 3:45" (the next Start asks it),
     // "hands 15 45" (the clock set as the program sets it, no pupil), "key minuutwijzer Right",
     // "hold minuutwijzer Right 4" (a held key and its repeats), "drag 0 90" (the minute hand
@@ -122,6 +131,14 @@ struct Program {
         } else if (verb == QLatin1String("draw")) {
             registry.random.values.push_back(
                 testsupport::FixedRandom::forWhole(what.section(' ', 0, 0).toInt(), what.section(' ', 2, 2).toInt()));
+        } else if (verb == QLatin1String("ask")) {
+            const QString time = what.section(' ', 1, 1);
+            const verder::Time t{time.section(':', 0, 0).toInt(), time.section(':', 1, 1).toInt()};
+            ui::Form &quiz = screen(what.section(' ', 0, 0));
+            if (auto *k = dynamic_cast<verder::frmkwartier *>(&quiz))
+                drawFor(*k, t);
+            else if (auto *v = dynamic_cast<verder::frmvijfminuten *>(&quiz))
+                drawFor(*v, t);
         } else if (verb == QLatin1String("click")) {
             button(what)->click();
         } else if (verb == QLatin1String("tab") || verb == QLatin1String("mouse-focus")) {
@@ -145,6 +162,14 @@ struct Program {
             qFatal("unknown step %s", qPrintable(step));
         }
     }
+    // A quiz draws how far on from the time it showed last its next time lies.
+    template <class Quiz>
+    void drawFor(const Quiz &quiz, verder::Time t)
+    {
+        const int index = t.hour % 12 * Quiz::vragen / 12 + t.minute / Quiz::stap;
+        const int ahead = (index - quiz.vorigevraag + Quiz::vragen) % Quiz::vragen;
+        registry.random.values.push_back(testsupport::FixedRandom::forWhole(ahead, Quiz::vragen - 1));
+    }
     // Lets the events of the last action run to their end, the half-second rest included.
     void settle() { QTest::qWait(voice::Narrator::restMs + 250); }
 };
@@ -158,6 +183,8 @@ class tst_program_voice : public QObject {
 private slots:
     void said_data();
     void said();
+    void saidVerder_data();
+    void saidVerder();
     void restBeforeAButtonIsRead_data();
     void restBeforeAButtonIsRead();
     void turnedHandIsReadOnceAtRest_data();
@@ -313,6 +340,150 @@ void tst_program_voice::said_data()
     // The about screen: the voice stops and nothing is said there.
     QTest::newRow("about: STOP silences the voice") << toMenu + QStringList{"tab frmbasis/Command1"}
                                                     << "click frmbasis/cmdeinde" << QStringList{"stop"};
+}
+
+namespace {
+void hear(Program &program, const QStringList &before, const QString &action, const QStringList &heard)
+{
+    for (const QString &step : before) {
+        program.act(step);
+        QCoreApplication::processEvents();
+    }
+    program.settle();
+    program.speaker.clear();
+    program.act(action);
+    program.settle();
+    QVERIFY2(program.speaker.log == heard, qPrintable(QStringLiteral("heard: ") + program.speaker.log.join(u'|')));
+}
+} // namespace
+
+void tst_program_voice::saidVerder_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("heard");
+
+    const QStringList toMenu{"click frmmecenaat1/cmdkombinnen"};
+    const QStringList kwartier = toMenu + QStringList{"click frmverder/cmdkwartier"};
+    const QStringList vijf = toMenu + QStringList{"click frmverder/cmdvijfminuten"};
+    const QStringList les = toMenu + QStringList{"click frmverder/cmdminutenles"};
+    const Variant nl = Variant::Netherlands, be = Variant::Flanders;
+    const QString firstStep = QStringLiteral("say de rode minuutwijzer: het is ...");
+
+    // The first place holds the focus when the menu comes up, so it is read, as a focused
+    // button is wherever the keys may go next.
+    QTest::newRow("menu: opening it reads the place that holds the focus")
+        << nl << QStringList{} << "click frmmecenaat1/cmdkombinnen" << QStringList{"say kwartier"};
+    QTest::newRow("menu: a place read on rest") << nl << toMenu << "enter frmverder/cmdvijfminuten"
+                                                << QStringList{"say vijf minuten"};
+    QTest::newRow("menu: a place read on focus") << nl << toMenu << "tab frmverder/cmdminutenles"
+                                                 << QStringList{"say de minutenles"};
+    QTest::newRow("kwartier: opening it says nothing") << nl << toMenu << "click frmverder/cmdkwartier"
+                                                       << QStringList{};
+
+    // The quizzes: the question, then the first step's answers read again the question.
+    QTest::newRow("kwartier: Start asks what the minute hand says")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45"} << "click frmkwartier/cmdstart" << QStringList{firstStep};
+    QTest::newRow("kwartier: the right minute words bring the hour question")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart"}
+        << "click frmkwartier/cmdminuut_4" << QStringList{"say de blauwe uurwijzer: het is kwart voor ..."};
+    QTest::newRow("kwartier: the right minute words, full hour")
+        << nl << kwartier + QStringList{"ask frmkwartier 12:00", "click frmkwartier/cmdstart"}
+        << "click frmkwartier/cmdminuut_1" << QStringList{"say de blauwe uurwijzer: het is ... uur"};
+    QTest::newRow("kwartier: wrong minute words are judged at once")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart"}
+        << "click frmkwartier/cmdminuut_2" << QStringList{"say fout, het is kwart voor 4"};
+    QTest::newRow("kwartier: right, the minute sentence and the time under the digits")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_4"}
+        << "click frmkwartier/cmduur_4"
+        << QStringList{"say het is kwart voor 4. de minuutwijzer staat op de 9: het is kwart voor 4. kwart voor 4"};
+    QTest::newRow("kwartier: right at twelve")
+        << nl << kwartier + QStringList{"ask frmkwartier 12:00", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_1"}
+        << "click frmkwartier/cmduur_12"
+        << QStringList{"say het is 12 uur. de minuutwijzer staat op de 12: het is 12 uur. 12 uur"};
+    QTest::newRow("kwartier, Vlaams: right")
+        << be << kwartier + QStringList{"ask frmkwartier 3:15", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2"}
+        << "click frmkwartier/cmduur_3"
+        << QStringList{"say het is kwart na 3. de minuutwijzer staat op de 3: het is kwart na 3. kwart na 3"};
+    QTest::newRow("kwartier: wrong hour names the right time")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_4"}
+        << "click frmkwartier/cmduur_3" << QStringList{"say fout, het is kwart voor 4"};
+    QTest::newRow("kwartier: rest on minute words")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart"}
+        << "enter frmkwartier/cmdminuut_4" << QStringList{"say kwart voor"};
+    QTest::newRow("kwartier: rest on a whole phrase")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_4"}
+        << "enter frmkwartier/cmduur_1" << QStringList{"say kwart voor 1"};
+    QTest::newRow("kwartier: focus on a whole phrase")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_4"}
+        << "tab frmkwartier/cmduur_12" << QStringList{"say kwart voor 12"};
+    QTest::newRow("kwartier: End stops the voice")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2"}
+        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say kwartier"};
+
+    QTest::newRow("vijf minuten: Start asks what the minute hand says")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25"} << "click frmvijfminuten/cmdstart"
+        << QStringList{firstStep};
+    QTest::newRow("vijf minuten: the right minute words bring the hour question")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart"}
+        << "click frmvijfminuten/cmdminuut_6" << QStringList{"say de blauwe uurwijzer: het is vijf voor half ..."};
+    QTest::newRow("vijf minuten: right, counted from the half")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_6"}
+        << "click frmvijfminuten/cmduur_4"
+        << QStringList{"say het is vijf voor half 4. de minuutwijzer staat op de 5: het is vijf voor half 4. vijf voor half 4"};
+    QTest::newRow("vijf minuten: right at 12:05")
+        << nl << vijf + QStringList{"ask frmvijfminuten 12:05", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_2"}
+        << "click frmvijfminuten/cmduur_12"
+        << QStringList{"say het is vijf over 12. de minuutwijzer staat op de 1: het is vijf over 12. vijf over 12"};
+    QTest::newRow("vijf minuten: right at 12:55, the hour after 12 is 1")
+        << nl << vijf + QStringList{"ask frmvijfminuten 12:55", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_12"}
+        << "click frmvijfminuten/cmduur_1"
+        << QStringList{"say het is vijf voor 1. de minuutwijzer staat op de 11: het is vijf voor 1. vijf voor 1"};
+    QTest::newRow("vijf minuten, Vlaams: right after the half")
+        << be << vijf + QStringList{"ask frmvijfminuten 3:40", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_9"}
+        << "click frmvijfminuten/cmduur_4"
+        << QStringList{"say het is tien na half 4. de minuutwijzer staat op de 8: het is tien na half 4. tien na half 4"};
+    QTest::newRow("vijf minuten: wrong minute words")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart"}
+        << "click frmvijfminuten/cmdminuut_8" << QStringList{"say fout, het is vijf voor half 4"};
+    QTest::newRow("vijf minuten: wrong hour")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_6"}
+        << "click frmvijfminuten/cmduur_3" << QStringList{"say fout, het is vijf voor half 4"};
+    QTest::newRow("vijf minuten, Vlaams: rest on minute words")
+        << be << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart"}
+        << "enter frmvijfminuten/cmdminuut_8" << QStringList{"say vijf na half"};
+    QTest::newRow("vijf minuten: rest on a whole phrase")
+        << nl << vijf + QStringList{"ask frmvijfminuten 3:25", "click frmvijfminuten/cmdstart", "click frmvijfminuten/cmdminuut_6"}
+        << "enter frmvijfminuten/cmduur_1" << QStringList{"say vijf voor half 1"};
+
+    QTest::newRow("minutenles: opening it says nothing") << nl << toMenu << "click frmverder/cmdminutenles"
+                                                         << QStringList{};
+    QTest::newRow("minutenles: the first step")
+        << nl << les << "click frmminutenles/cmdstart"
+        << QStringList{"say het is, 3 uur. de minuutwijzer staat, op de 12. dat is, precies 3 uur"};
+    QTest::newRow("minutenles: a step before the half")
+        << nl << les + QStringList{"click frmminutenles/cmdstart", "click frmminutenles/cmdstart", "click frmminutenles/cmdstart",
+                                   "click frmminutenles/cmdstart", "click frmminutenles/cmdstart"}
+        << "click frmminutenles/cmdstart"
+        << QStringList{"say het is, vijf voor half 4. de minuutwijzer staat, op de 5. dat is, voor half 4"};
+    QTest::newRow("minutenles, Vlaams: a step after the hour")
+        << be << les + QStringList{"click frmminutenles/cmdstart"} << "click frmminutenles/cmdstart"
+        << QStringList{"say het is, vijf na 3. de minuutwijzer staat, op de 1. dat is, na 3"};
+    QTest::newRow("minutenles: End stops the voice") << nl << les + QStringList{"click frmminutenles/cmdstart"}
+                                                     << "click frmminutenles/cmdeinde"
+                                                     << QStringList{"stop", "say kwartier"};
+}
+
+void tst_program_voice::saidVerder()
+{
+    QFETCH(Variant, variant);
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(QStringList, heard);
+
+    Program program(variant);
+    hear(program, before, action, heard);
 }
 
 void tst_program_voice::said()

@@ -90,6 +90,11 @@ void Tweestappen<Woorden>::buildControls()
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
     m_oordeel = std::make_unique<Oordeel>(lblles, lblles2, lblles3, shapedigitaal, m_variant);
+    // Each step's answers come up under its question; as they come up, it is read again.
+    for (auto *answer : cmdminuut)
+        answer->setQuestion(lblles);
+    for (auto *answer : cmduur)
+        answer->setQuestion(lblles);
 
     Wijzerklok &k = *m_klok;
     ui::ZOrder order;

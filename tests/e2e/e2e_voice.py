@@ -210,6 +210,58 @@ def voice_follows_start_and_answer(binary):
         check("klokkijken:" not in d.app_output(), f"the voice complained: {d.app_output()[-500:]}")
 
 
+def click_and_step_aside(d, w, twips):
+    """A click, and the pointer away at once, so no button that comes up under it is read on rest."""
+    x, y = w.at(*twips)
+    qx, qy = w.at(3000, 7500)  # below the dial, between STOP and Start: no control there
+    d.xdotool("mousemove", str(x), str(y), "click", "1", "mousemove", str(qx), str(qy))
+
+
+def verder_question_and_verdict(binary):
+    """--verder --voorlezen: the quarter-hour quiz's question, the hour question after the right
+    minute words, and the verdict with the minute sentence, each heard about as long as its words."""
+    from e2e_verder import QUIZZES, named_hour, read_time
+    kwartier = QUIZZES[0]
+    with Sound() as sound, Desktop(binary, env=voice_env(sound)) as d:
+        launched = time.time()
+        d.start_app(["--verder", "--voorlezen"])
+        d.window(size=ENTRY_SIZE)
+        sound.heard_after(launched, within=90, timeout=100)
+        d.key("Return")
+        menu = d.window(VERDER_MENU)
+        sound.quiet_for(0.5)
+        click_and_step_aside(d, menu, centre_of(4440, 840, 5295, 495))
+        w = d.window(KWARTIER)
+        sound.quiet_for(1.0)
+
+        start = time.time()
+        click_and_step_aside(d, w, centre_of(6240, 6960, 1335, 855))
+        onset, length = sound.heard_after(start, within=3.0)
+        plausible(length, "de rode minuutwijzer: het is ...", "question after Start")
+        sound.quiet_for(0.5)
+        time_shown = read_time(d.shot("voice-verder-question"), w)
+        check(time_shown is not None, "the hands of the quarter-hour quiz cannot be read")
+        hour, minute = time_shown
+
+        chosen = time.time()
+        click_and_step_aside(d, w, centre_of(*kwartier.minute_button(minute)))
+        onset, length = sound.heard_after(chosen, within=3.0)
+        words = {0: "... uur", 15: "kwart over ...", 30: "half ...", 45: "kwart voor ..."}[minute]
+        plausible(length, f"de blauwe uurwijzer: het is {words}", "the hour question after the minute words")
+        sound.quiet_for(0.5)
+
+        answered = time.time()
+        click_and_step_aside(d, w, centre_of(*kwartier.hour_button(named_hour(hour, minute))))
+        onset, length = sound.heard_after(answered, within=3.0)
+        said = words.replace("...", str(named_hour(hour, minute)))
+        plausible(length, f"het is {said}. de minuutwijzer staat op de {minute // 5 or 12}: het is {said}. {said}",
+                  "verdict after a right answer")
+        d.shot("voice-verder-verdict")
+        d.expect_alive()
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+        check("klokkijken:" not in d.app_output(), f"the voice complained: {d.app_output()[-500:]}")
+
+
 def nothing_without_the_option(binary):
     with Sound() as sound, Desktop(binary, env={"XDG_RUNTIME_DIR": sound.dir}) as d:
         d.start_app()
@@ -272,5 +324,5 @@ def silent_with_a_service_that_cannot_speak(binary):
 
 
 if __name__ == "__main__":
-    run([voice_follows_start_and_answer, nothing_without_the_option, silent_without_a_speech_service,
+    run([voice_follows_start_and_answer, verder_question_and_verdict, nothing_without_the_option, silent_without_a_speech_service,
          silent_with_a_service_that_cannot_speak])

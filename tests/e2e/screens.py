@@ -95,6 +95,14 @@ ENTRY = "entry screen"  # the two screens without a caption are told apart by si
 ABOUT = "about screen"
 EXERCISES = (UUR, UURHALF, UURENHALF, LEERUUR)
 
+# The second part, started with --verder: its menu in the exercise menu's place, and its screens.
+VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+KWARTIER = "kwartier"
+VIJFMINUTEN = "vijf minuten"
+MINUTENLES = "Leer de minuutwijzer"
+ZETKLOK = "zet de klok"
+VERDER_SCREENS = (KWARTIER, VIJFMINUTEN, MINUTENLES, ZETKLOK)
+
 KOMBINNEN = centre_of(3600, 1080, 3855, 3495)
 # Where each carousel child stands, so a click lands on the visible one.
 CHILDREN = [centre_of(120, 0, 3000, 6465), centre_of(240, 1920, 3180, 4125), centre_of(480, 480, 2250, 5820),
@@ -110,7 +118,7 @@ ABOUT_GREY = (111, 111, 111)
 
 # A spot of each screen that shows its own colour whatever the screen is doing.
 PROBES = {ENTRY: ((200, 200), PALE_YELLOW), MENU: ((4100, 3600), MENU_RED), ABOUT: ((9600, 1000), ABOUT_GREY),
-          **{title: (CENTRE, HUB) for title in EXERCISES}}
+          VERDER_MENU: ((4100, 3600), MENU_RED), **{title: (CENTRE, HUB) for title in EXERCISES + VERDER_SCREENS}}
 
 # The verdict label's lower left, where no text stands.
 VERDICT_SPOT = {UUR: (7620, 930), UURHALF: (7620, 1170), UURENHALF: (7740, 930)}
@@ -118,7 +126,7 @@ VERDICT_SPOT = {UUR: (7620, 930), UURHALF: (7620, 1170), UURENHALF: (7740, 930)}
 
 def kind_of(window):
     """Which screen a window is (a title from above, ENTRY or ABOUT), or None for the backdrop and others."""
-    if window.title in (MENU, *EXERCISES):
+    if window.title in (MENU, *EXERCISES, VERDER_MENU, *VERDER_SCREENS):
         return window.title
     size = (round(window.width / window.scale), round(window.height / window.scale))
     return {ENTRY_SIZE: ENTRY, ABOUT_SIZE: ABOUT}.get(size)
