@@ -943,8 +943,8 @@ private:
                 // Wrong: what was asked and what the clock shows, and one sentence why.
                 hide(s, "shapedigitaal");
                 hide(s, "lblles3");
-                s.captionStarts["lblles"] = "fout" + crlf + " het moest " + verder::phrase(t, m_variant) + " zijn "
-                    + crlf + " jouw klok staat ";
+                s.captionStarts["lblles"] = "fout" + crlf + "het moest " + verder::phrase(t, m_variant) + " zijn"
+                    + crlf + "jouw klok staat ";
                 s.captionStarts["lblles2"] = QString();
                 s.lblBack = QColor(255, 0, 0);
                 s.state = Ex::Wrong;
@@ -1149,13 +1149,14 @@ QString compare(Model &model, Program &program)
         for (auto it = s.captions.begin(); it != s.captions.end(); ++it) {
             if (s.captionStarts.contains(it.key()))
                 continue;
-            const QString caption = form->findChild<ui::Label *>(it.key())->caption();
+            // A blank that keeps a time on one line reads as any blank.
+            const QString caption = form->findChild<ui::Label *>(it.key())->caption().replace(QChar::Nbsp, u' ');
             if (caption != it.value())
                 return QStringLiteral("%1.%2 reads %3, expected %4")
                     .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
         }
         for (auto it = s.captionStarts.begin(); it != s.captionStarts.end(); ++it) {
-            const QString caption = form->findChild<ui::Label *>(it.key())->caption();
+            const QString caption = form->findChild<ui::Label *>(it.key())->caption().replace(QChar::Nbsp, u' ');
             if (!caption.startsWith(it.value()) || caption.size() <= it.value().size())
                 return QStringLiteral("%1.%2 reads %3, expected %4 and more")
                     .arg(nameOf(w), it.key(), visible(caption), visible(it.value()));
