@@ -5,6 +5,7 @@
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
 #include "testsupport.h"
+#include "ui/announcer.h"
 #include "ui/keyboard.h"
 #include "ui/colors.h"
 #include "ui/units.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <cmath>
 #include <memory>
@@ -667,6 +669,61 @@ private slots:
         QCOMPARE(v.hands(), (Hands{25, 42}));
         QCOMPARE(turned.size(), 1);
         QVERIFY(hour->state().focusable);
+    }
+
+    // A screen reader hears the question, each verdict with its mistake and, after every key
+    // step or value it sets, the time the clock shows: each once, in one announcement per
+    // action, the focus staying on the hand. A drag tells nothing: the pupil sees the hand.
+    void toldToScreenReaders()
+    {
+        ui::announcements::setListening(true);
+        const auto stopListening = qScopeGuard([] { ui::announcements::setListening(false); });
+        Visit v;
+        frmzetklok &s = v.screen();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        ui::Announcer *announcer = ui::Announcer::of(&s);
+        QSignalSpy told(announcer, &ui::Announcer::announced);
+        // What one action made the screen reader hear: the first words when they come, and any
+        // that follow soon after.
+        const auto heard = [&told] {
+            if (told.isEmpty())
+                told.wait(500);
+            QTest::qWait(100);
+            QStringList texts;
+            for (const QList<QVariant> &one : told)
+                texts << one.at(0).toString();
+            told.clear();
+            return texts;
+        };
+        v.click("cmdniveau_3");
+        v.ask({3, 45});
+        QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4"});
+
+        QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 3300));
+        QTest::mouseMove(v.face(), onDial(45, 3300));
+        QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(90, 3300));
+        QCOMPARE(v.hands(), (Hands{15, 0}));
+        QCOMPARE(heard(), QStringList{});
+
+        Zetwijzer *minute = v.hand(Hand::Minute);
+        minute->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(minute, Qt::Key_Right);
+        QCOMPARE(heard(), QStringList{"tussen half 12 en half 1"});
+        QTest::keyClick(minute, Qt::Key_Right);
+        QCOMPARE(heard(), QStringList{"ongeveer kwart voor 12"});
+        QCOMPARE(announcer->text(), QStringLiteral("ongeveer kwart voor 12"));
+
+        v.click("cmdklaar");
+        QCOMPARE(heard(), QStringList{"fout, het moest kwart voor 4 zijn, jouw klok staat op ongeveer kwart voor 12. "
+                                      "bij kwart voor 4 staat de uurwijzer net voor de 4"});
+        // The reader sets the hour hand: the verdict goes, the question comes back with the time.
+        QAccessible::queryAccessibleInterface(v.hand(Hand::Hour))->valueInterface()->setCurrentValue(3.75);
+        QCOMPARE(v.hands(), handsOf({3, 45}));
+        QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4. kwart voor 4"});
+        minute->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(minute, Qt::Key_Return);
+        QCOMPARE(heard(), QStringList{"het is kwart voor 4. de minuutwijzer staat op de 9: het is kwart voor 4. kwart voor 4"});
+        QCOMPARE(QApplication::focusWidget(), minute);
     }
 
     void endAndReturn()

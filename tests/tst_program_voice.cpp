@@ -5,13 +5,19 @@
 #include "testsupport.h"
 
 #include "app/app.h"
-#include "voice/narrator.h"
 #include "ui/spokentext.h"
+#include "ui/units.h"
+#include "verder/frmzetklok.h"
+#include "voice/narrator.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <cmath>
+#include <numbers>
 
 using shell::ScreenId;
 
@@ -41,6 +47,8 @@ struct Program {
     Program()
     {
         app::registerAllScreens(registry.screens);
+        // The second part is there, and reached once a step says "verder".
+        app::registerVerderScreens(registry.screens, verder::Variant::Netherlands);
         narrator = std::make_unique<voice::Narrator>(speaker);
         registry.screens.mainWindow().MDIForm_Load();
     }
@@ -63,13 +71,55 @@ struct Program {
         const QStringList p = path.split(QLatin1Char('/'));
         return testsupport::control<ui::Button>(&screen(p[0]), p[1]);
     }
+    verder::frmzetklok &zetklok() { return static_cast<verder::frmzetklok &>(screen(QStringLiteral("frmzetklok"))); }
     // One pupil action, written as in the table: "click frmbasis/Command2", "draw 5 of 12",
     // "tab frmuur/cmduur_3", "mouse-focus frmuur/cmduur_3", "enter …", "leave …", "press …", "wait 300".
+    // On zet de klok: "verder" (the second part's menu), "asks 3:45" (the next Start asks it),
+    // "hands 15 45" (the clock set as the program sets it, no pupil), "key minuutwijzer Right",
+    // "hold minuutwijzer Right 4" (a held key and its repeats), "drag 0 90" (the minute hand
+    // by the mouse, from 12 to 3).
     void act(const QString &step)
     {
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
         const QString what = step.section(QLatin1Char(' '), 1);
-        if (verb == QLatin1String("draw")) {
+        const auto arg = [&step](int i) { return step.section(QLatin1Char(' '), i, i); };
+        if (verb == QLatin1String("verder")) {
+            registry.screens.navigation().setMenu(ScreenId::frmverder);
+        } else if (verb == QLatin1String("asks")) {
+            verder::frmzetklok &s = zetklok();
+            const verder::Time t{what.section(':', 0, 0).toInt(), what.section(':', 1, 1).toInt()};
+            std::vector<verder::Time> times = verder::zetklok::askedTimes(s.level());
+            const auto shown = verder::zetklok::shownTime(s.klok().stand());
+            std::erase_if(times, [&](verder::Time c) { return c == shown || (s.vraagGesteld() && c == s.gevraagd()); });
+            const auto at = std::find(times.begin(), times.end(), t);
+            QVERIFY2(at != times.end(), qPrintable(step));
+            registry.random.values.push_back((float(at - times.begin()) + 0.5f) / float(times.size()));
+        } else if (verb == QLatin1String("hands")) {
+            zetklok().klok().zet({arg(1).toInt(), arg(2).toInt()});
+        } else if (verb == QLatin1String("key") || verb == QLatin1String("hold")) {
+            QWidget *hand = testsupport::control<QWidget>(&zetklok(), arg(1));
+            const auto key = Qt::Key(QKeySequence::fromString(arg(2))[0].key());
+            const int repeats = verb == QLatin1String("hold") ? arg(3).toInt() : 0;
+            for (int i = 0; i <= repeats; ++i) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+                QApplication::sendEvent(hand, &press);
+                if (i < repeats)
+                    QTest::qWait(30);  // a keyboard's repeat rate
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(hand, &release);
+        } else if (verb == QLatin1String("drag")) {
+            QWidget *face = testsupport::control<QWidget>(&zetklok(), QStringLiteral("klokvlak"));
+            const auto onDial = [](double degrees) {
+                const double a = degrees * std::numbers::pi / 180.0;
+                return ui::twipsPoint(3720 + 3300 * std::sin(a), 3720 - 3300 * std::cos(a)).toPoint();  // beyond the hour hand's tip
+            };
+            const double from = arg(1).toDouble(), to = arg(2).toDouble();
+            QTest::mousePress(face, Qt::LeftButton, {}, onDial(from));
+            for (int i = 1; i <= 6; ++i)
+                QTest::mouseMove(face, onDial(from + (to - from) * i / 6));
+            QTest::mouseRelease(face, Qt::LeftButton, {}, onDial(to));
+        } else if (verb == QLatin1String("draw")) {
             registry.random.values.push_back(
                 testsupport::FixedRandom::forWhole(what.section(' ', 0, 0).toInt(), what.section(' ', 2, 2).toInt()));
         } else if (verb == QLatin1String("click")) {
@@ -110,6 +160,8 @@ private slots:
     void said();
     void restBeforeAButtonIsRead_data();
     void restBeforeAButtonIsRead();
+    void turnedHandIsReadOnceAtRest_data();
+    void turnedHandIsReadOnceAtRest();
     void spokenText_data();
     void spokenText();
 };
@@ -201,6 +253,26 @@ void tst_program_voice::said_data()
         << QStringList{"say het is, juist half 2. de uurwijzer staat, juist tussen 1 en 2. de minuutwijzer staat, juist op 6"};
     QTest::newRow("lesson: End stops the voice") << lesson + QStringList{"click frmleeruur/cmdstart"}
                                                  << "click frmleeruur/cmdeinde" << QStringList{"stop"};
+
+    // Zet de klok: kwart voor 4 asked at the quarters level.
+    const QStringList zet{"verder", "click frmmecenaat1/cmdkombinnen", "click frmverder/cmdzetklok",
+                          "click frmzetklok/cmdniveau_3", "asks 3:45"};
+    const QStringList asked = zet + QStringList{"click frmzetklok/cmdstart"};
+    QTest::newRow("zet de klok: Start asks for a time") << zet << "click frmzetklok/cmdstart"
+                                                        << QStringList{"say Zet de klok op kwart voor 4"};
+    QTest::newRow("zet de klok: right, the green verdict")
+        << asked + QStringList{"hands 45 45"} << "click frmzetklok/cmdklaar" << QStringList{"say het is kwart voor 4. de minuutwijzer staat op de 9: het is kwart voor 4. kwart voor 4"};
+    QTest::newRow("zet de klok: wrong, the verdict and the mistake")
+        << asked + QStringList{"hands 15 45"} << "click frmzetklok/cmdklaar" << QStringList{"say fout, het moest kwart voor 4 zijn, jouw klok staat tussen kwart over 3 en kwart over 4. "
+                       "let op voor en over: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3"};
+    QTest::newRow("zet de klok: a key turns the minute hand, the time said at rest")
+        << asked << "key minuutwijzer Right" << QStringList{"say ongeveer kwart over 12"};
+    QTest::newRow("zet de klok: the hour hand too")
+        << asked << "key uurwijzer PgUp" << QStringList{"say 1 uur"};
+    QTest::newRow("zet de klok: a turn after a verdict asks again, then says the time")
+        << asked + QStringList{"hands 15 45", "click frmzetklok/cmdklaar"} << "key minuutwijzer Right"
+        << QStringList{"say Zet de klok op kwart voor 4", "say ongeveer half 4"};
+    QTest::newRow("zet de klok: a drag says nothing") << asked << "drag 0 90" << QStringList{};
 
     // Buttons taking the keyboard focus are read at once; the mouse's own focus is not.
     QTest::newRow("focus: Klik hier en start !") << QStringList{} << "tab frmmecenaat1/cmdkombinnen"
@@ -306,6 +378,52 @@ void tst_program_voice::restBeforeAButtonIsRead()
     // (a coarse timer may fire 5 % early).
     if (!heard.isEmpty() && heard.last().endsWith(QLatin1String(" uur")) && heard.last().size() < 12) {
         const qint64 at = program.speaker.times.last();
+        QVERIFY2(at >= voice::Narrator::restMs * 9 / 10 && at <= voice::Narrator::restMs + 400,
+                 qPrintable(QString::number(at)));
+    }
+}
+
+void tst_program_voice::turnedHandIsReadOnceAtRest_data()
+{
+    QTest::addColumn<QStringList>("steps");  // while "Zet de klok op kwart voor 4" is asked
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<bool>("atRest");         // the last words come a rest after the last step
+
+    QTest::newRow("quick presses: only the last, once")
+        << QStringList{"key minuutwijzer Right", "wait 150", "key minuutwijzer Right", "wait 150",
+                       "key minuutwijzer Right"}
+        << QStringList{"say ongeveer kwart voor 12"} << true;
+    QTest::newRow("a held key: once, when it is let go")
+        << QStringList{"hold minuutwijzer Right 4"} << QStringList{"say ongeveer kwart over 12"} << true;
+    QTest::newRow("a rest between two turns: each is read")
+        << QStringList{"key minuutwijzer Right", "wait 800", "key uurwijzer PgUp"}
+        << QStringList{"say ongeveer kwart over 12", "say ongeveer kwart over 1"} << true;
+    QTest::newRow("klaar before the rest: the verdict says what the clock shows")
+        << QStringList{"key minuutwijzer Right", "wait 100", "key minuutwijzer Return"}
+        << QStringList{"say fout, het moest kwart voor 4 zijn, jouw klok staat op ongeveer kwart over 12. "
+                       "de minuutwijzer hoort op de 9, de uurwijzer net voor de 4"} << false;
+}
+
+void tst_program_voice::turnedHandIsReadOnceAtRest()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, heard);
+    QFETCH(bool, atRest);
+
+    Program program;
+    for (const char *step : {"verder", "click frmmecenaat1/cmdkombinnen", "click frmverder/cmdzetklok",
+                             "click frmzetklok/cmdniveau_3", "asks 3:45", "click frmzetklok/cmdstart"})
+        program.act(QString::fromLatin1(step));
+    program.settle();
+    program.speaker.clear();
+    for (const QString &step : steps)
+        program.act(step);
+    const qint64 lastStep = program.speaker.clock.elapsed();
+    program.settle();
+    QCOMPARE(program.speaker.log, heard);
+    if (atRest) {
+        // Not sooner than the rest (a coarse timer may fire 5 % early), and not much later.
+        const qint64 at = program.speaker.times.last() - lastStep;
         QVERIFY2(at >= voice::Narrator::restMs * 9 / 10 && at <= voice::Narrator::restMs + 400,
                  qPrintable(QString::number(at)));
     }

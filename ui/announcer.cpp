@@ -4,6 +4,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/utterance.h"
+#include "ui/valuereading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -104,6 +105,11 @@ public:
         m_utterance.noteOffered(button);
         m_afterHandler.start();
     }
+    void noteTurned(ValueReading *reading)
+    {
+        m_utterance.noteTurned(reading);
+        m_afterHandler.start();
+    }
 
 private:
     explicit Gatherer(QObject *parent)
@@ -155,6 +161,7 @@ Announcer *Announcer::of(QWidget *screen)
 void Announcer::announce(const QString &text)
 {
     m_text = text;
+    emit announced(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, text);
     QAccessible::updateAccessibility(&event);
@@ -173,16 +180,29 @@ void Announcer::announce(const QString &text)
 
 namespace announcements {
 
+namespace {
+bool playedReader = false;
+} // namespace
+
+bool listening() { return playedReader || QAccessible::isActive(); }
+void setListening(bool on) { playedReader = on; }
+
 void noteCaption(Label *label)
 {
-    if (QAccessible::isActive() && label->reading() != Label::Reading::None)
+    if (listening() && label->reading() != Label::Reading::None)
         Gatherer::instance().noteCaption(label);
 }
 
 void noteOffered(Button *button)
 {
-    if (QAccessible::isActive() && button->question())
+    if (listening() && button->question())
         Gatherer::instance().noteOffered(button);
+}
+
+void noteTurned(ValueReading *reading)
+{
+    if (listening())
+        Gatherer::instance().noteTurned(reading);
 }
 
 } // namespace announcements

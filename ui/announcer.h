@@ -10,6 +10,7 @@ namespace ui {
 
 class Button;
 class Label;
+class ValueReading;
 
 // Where a screen's announcements come from: a child of the screen that paints nothing, takes
 // no focus and is never a window of its own (a window would change stacking and focus). It is
@@ -23,6 +24,9 @@ public:
     void announce(const QString &text);
     QString text() const { return m_text; }  // the words last announced
 
+signals:
+    void announced(const QString &text);
+
 private:
     explicit Announcer(QWidget *screen);
 
@@ -32,9 +36,15 @@ private:
 namespace announcements {
 
 // What the controls tell as it happens, while a screen reader listens: a label's caption
-// changed; the screen brought up a button that answers a question.
+// changed; the screen brought up a button that answers a question; a key turned a control
+// that says what it shows.
 void noteCaption(Label *label);
 void noteOffered(Button *button);
+void noteTurned(ValueReading *reading);
+
+// Whether a screen reader listens. A test without one plays one with setListening(true).
+bool listening();
+void setListening(bool on);
 
 } // namespace announcements
 

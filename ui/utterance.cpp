@@ -4,6 +4,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/spokentext.h"
+#include "ui/valuereading.h"
 
 #include <QStringList>
 
@@ -11,10 +12,11 @@ namespace ui {
 
 namespace {
 
-void addOnce(QList<QPointer<Label>> &labels, Label *label)
+template <class T>
+void addOnce(QList<QPointer<T>> &list, T *item)
 {
-    if (!labels.contains(label))
-        labels.append(label);
+    if (!list.contains(item))
+        list.append(item);
 }
 
 // Words of a screen that went away in the meantime are not said.
@@ -24,6 +26,15 @@ QStringList spoken(const QList<QPointer<Label>> &labels)
     for (const QPointer<Label> &label : labels)
         if (label && label->window()->isVisible())
             parts << label->spokenCaption();
+    return parts;
+}
+
+QStringList spoken(const QList<QPointer<ValueReading>> &readings)
+{
+    QStringList parts;
+    for (const QPointer<ValueReading> &reading : readings)
+        if (reading && reading->control()->window()->isVisible())
+            parts << reading->words();
     return parts;
 }
 
@@ -41,20 +52,26 @@ void Utterance::noteOffered(Button *button)
         addOnce(m_asked, question);
 }
 
+void Utterance::noteTurned(ValueReading *reading) { addOnce(m_turned, reading); }
+
 QWidget *Utterance::screen() const
 {
     for (const auto *labels : {&m_changed, &m_asked})
         for (const QPointer<Label> &label : *labels)
             if (label)
                 return label->window();
+    for (const QPointer<ValueReading> &reading : m_turned)
+        if (reading)
+            return reading->control()->window();
     return nullptr;
 }
 
 QString Utterance::take()
 {
-    QString text = joinSentences(spoken(m_changed));
-    if (text.isEmpty())
-        text = joinSentences(spoken(m_asked));
+    QString labels = joinSentences(spoken(m_changed));
+    if (labels.isEmpty())
+        labels = joinSentences(spoken(m_asked));
+    const QString text = joinSentences({labels, joinSentences(spoken(m_turned))});
     clear();
     return text;
 }
@@ -63,6 +80,7 @@ void Utterance::clear()
 {
     m_changed.clear();
     m_asked.clear();
+    m_turned.clear();
 }
 
 } // namespace ui

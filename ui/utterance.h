@@ -4,7 +4,8 @@
 // it has run: the new words of the labels marked for reading (Label::Reading), in the order
 // they were first changed. A handler may set a label twice (a wrong answer overwrites the echo
 // of the answer); what counts is the text at its end. The voice and the screen readers both
-// read from it, so they say the same.
+// read from it, so they say the same. A control turned by a key (ValueReading) adds what it
+// shows now, after the labels.
 
 #include <QList>
 #include <QPointer>
@@ -16,6 +17,7 @@ namespace ui {
 
 class Button;
 class Label;
+class ValueReading;
 
 class Utterance {
 public:
@@ -23,8 +25,10 @@ public:
     void noteCaption(Label *label);
     // The screen brought up a button that answers a question (Button::setQuestion).
     void noteOffered(Button *button);
+    // A key turned a control that says what it shows.
+    void noteTurned(ValueReading *reading);
 
-    bool isEmpty() const { return m_changed.isEmpty() && m_asked.isEmpty(); }
+    bool isEmpty() const { return m_changed.isEmpty() && m_asked.isEmpty() && m_turned.isEmpty(); }
     // The screen the words are on.
     QWidget *screen() const;
     // The words to say, and forgets them. Answer buttons that come up while no marked label
@@ -35,6 +39,7 @@ public:
 private:
     QList<QPointer<Label>> m_changed;
     QList<QPointer<Label>> m_asked;
+    QList<QPointer<ValueReading>> m_turned;
 };
 
 } // namespace ui

@@ -24,7 +24,6 @@ ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
 {
     auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
     dog->setToolTipText(makerAddress);
-    dog->setAccessibleName(QStringLiteral("logo"));
     return dog;
 }
 

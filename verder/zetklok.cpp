@@ -5,6 +5,7 @@
 #include "clock/clockface.h"
 #include "ui/keyboard.h"
 #include "ui/units.h"
+#include "ui/valuereading.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -83,7 +84,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return hand()->klok().inWoorden();
+            return ui::ValueReading::of(hand())->words();
         return QAccessibleWidget::text(t);
     }
 
@@ -110,7 +111,7 @@ public:
     {
         if (key != QAccessible::Attribute::Custom)
             return {};
-        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), hand()->klok().inWoorden()}});
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), ui::ValueReading::of(hand())->words()}});
     }
 #endif
 
@@ -150,6 +151,8 @@ Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
     setFocusPolicy(Qt::TabFocus);
     ui::keyboard::setUsesArrows(this);
     setMargin(ringRoom);
+    // Turned by keys, a hand says the time the clock now shows, not where the hand alone is.
+    ui::ValueReading::mark(this, [this] { return m_klok.inWoorden(); });
 }
 
 void Zetwijzer::zet(int stand)
@@ -269,6 +272,8 @@ void Zetwijzer::draai(int stand)
 {
     zet(stand);
     emit gedraaid();
+    // After the screen's own answer to the turn, so that what it says comes first.
+    ui::ValueReading::of(this)->noteTurned();
 }
 
 void Zetwijzer::focusInEvent(QFocusEvent *event)
@@ -408,8 +413,6 @@ Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hand
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
     , m_variant(variant)
 {
-    Shape2->setAccessibleName(QStringLiteral("as van de wijzers"));
-    Image1->setAccessibleName(QStringLiteral("klok"));
     for (Zetwijzer *hand : {minuutwijzer, uurwijzer}) {
         connect(hand, &Zetwijzer::gedraaid, this, [this, hand] {
             emit bewogen();

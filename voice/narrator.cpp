@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/spokentext.h"
+#include "ui/valuereading.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -42,6 +43,9 @@ Narrator::Narrator(Speaker &speaker, QObject *parent)
     m_rest.setSingleShot(true);
     m_rest.setInterval(restMs);
     connect(&m_rest, &QTimer::timeout, this, &Narrator::readRestingButton);
+    m_turnRest.setSingleShot(true);
+    m_turnRest.setInterval(restMs);
+    connect(&m_turnRest, &QTimer::timeout, this, &Narrator::readTurnedControl);
     // Screens already up (the entry screen) are watched now; the others when they first show.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (isScreen(w))
@@ -61,6 +65,8 @@ void Narrator::watchScreen(QWidget *screen)
         connect(label, &ui::Label::captionChanged, this, [this, label] { noteCaption(label); });
     for (ui::Button *button : screen->findChildren<ui::Button *>())
         connect(button, &ui::Button::offered, this, [this, button] { noteOffered(button); });
+    for (ui::ValueReading *reading : screen->findChildren<ui::ValueReading *>())
+        connect(reading, &ui::ValueReading::turned, this, [this, reading] { noteTurned(reading); });
 }
 
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
@@ -113,12 +119,24 @@ void Narrator::noteCaption(ui::Label *label)
         return;
     m_utterance.noteCaption(label);
     m_afterHandler.start();
+    // What the screen says now (a verdict on the clock as turned) says more than the turn did.
+    m_turnRest.stop();
 }
 
 void Narrator::noteOffered(ui::Button *button)
 {
     m_utterance.noteOffered(button);
     m_afterHandler.start();
+    m_turnRest.stop();
+}
+
+// A held key or quick presses: only the last turn is read, once the keys rest.
+void Narrator::noteTurned(ui::ValueReading *reading)
+{
+    if (!isSpoken(reading->control()->window()))
+        return;
+    m_turned = reading;
+    m_turnRest.start();
 }
 
 void Narrator::noteFocus(ui::Button *button)
@@ -151,10 +169,22 @@ void Narrator::readRestingButton()
     }
 }
 
+void Narrator::readTurnedControl()
+{
+    if (m_turned && m_turned->control()->isVisible()) {
+        const QString text = m_turned->words();
+        if (!text.isEmpty())
+            m_speaker.say(text);
+    }
+    m_turned = nullptr;
+}
+
 void Narrator::silence()
 {
     m_afterHandler.stop();
     m_rest.stop();
+    m_turnRest.stop();
+    m_turned = nullptr;
     m_utterance.clear();
     m_focused = nullptr;
     m_speaker.stop();

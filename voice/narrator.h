@@ -2,9 +2,10 @@
 #pragma once
 // Reads the screens aloud from outside: it listens to what the controls already tell
 // (a label marked for reading changed, answer buttons came up, a button entered, left or
-// focused) and decides what to say. The screens only mark, where they build them, which
-// labels are read (Label::setReading), which buttons answer a question
-// (Button::setQuestion) and which screen stays silent (Form::setSilent).
+// focused, a control turned by a key) and decides what to say. The screens only mark, where
+// they build them, which labels are read (Label::setReading), which buttons answer a question
+// (Button::setQuestion), which controls say what they show when turned (ValueReading) and which
+// screen stays silent (Form::setSilent).
 
 #include "ui/utterance.h"
 #include "voice/speaker.h"
@@ -18,6 +19,7 @@ class QWidget;
 namespace ui {
 class Button;
 class Label;
+class ValueReading;
 } // namespace ui
 
 namespace voice {
@@ -25,7 +27,8 @@ namespace voice {
 class Narrator : public QObject {
     Q_OBJECT
 public:
-    // How long the pointer rests on a button before its caption is read.
+    // How long the pointer rests on a button before its caption is read, and the keys on a
+    // control they turn before what it shows is read.
     static constexpr int restMs = 500;
 
     explicit Narrator(Speaker &speaker, QObject *parent = nullptr);
@@ -38,8 +41,10 @@ private:
     void noteCaption(ui::Label *label);
     void noteOffered(ui::Button *button);
     void noteFocus(ui::Button *button);
+    void noteTurned(ui::ValueReading *reading);
     void sayWhatHappened();
     void readRestingButton();
+    void readTurnedControl();
     void silence();
 
     Speaker &m_speaker;
@@ -51,6 +56,9 @@ private:
     // The button the pointer rests on.
     QTimer m_rest;
     QPointer<ui::Button> m_hovered;
+    // The control the keys turned last, read when they rest.
+    QTimer m_turnRest;
+    QPointer<ui::ValueReading> m_turned;
 };
 
 } // namespace voice
