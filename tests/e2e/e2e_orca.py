@@ -9,7 +9,8 @@ screens must not be said when they open.
 
 The second part (--verder) is played the same two ways: in kwartier and vijf minuten a right
 answer and a wrong one (wrong at the first step in one, at the second in the other), in zet de
-klok a wrong clock, the hand turned and a right one, and three steps of the minute lesson.
+klok a wrong clock, the hour hand turned (by keys, the time it shows after each step) and a
+right one, and three steps of the minute lesson.
 
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
@@ -79,11 +80,12 @@ ANSWER_BUTTON = re.compile(r"(\d+ uur|half \d+) (push )?button\.?")
 
 
 def other_buttons(pattern, passed):
-    """The pattern without the buttons a mouse press hands the focus along: the pressed button
-    takes it, and as the column hides, Qt moves it on down the column to the last, where none is
-    left to take it. Orca reads a focus event even for a button that has lost the focus since
-    (Qt's script in Orca trusts them), so the last one may be heard; the buttons above the
-    pressed one, and every button by keys, never."""
+    """The pattern without the buttons a mouse press passes the focus through: the pressed button
+    takes it, and as the column hides, Qt hands it on down the column to the last, where none is
+    left to take it. Orca 43 reads a focus event even of a button that has lost the focus since
+    (its script for Qt trusts them) and may read that last one: a fault of the program still
+    open (a newer Orca reads every step, by keys too). The buttons above the pressed one, and
+    every button by keys, are never heard here."""
     if not passed:
         return pattern
     names = "|".join(re.escape(caption) for caption in passed)
@@ -607,8 +609,12 @@ def set_the_clock(d, ear, pupil, menu):
     ear.after(f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur",
               [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
     for n, step in enumerate(pupil.turn_hour_hand(w, hour)):
-        # Turning the hand takes the verdict away and asks again.
-        ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if n == 1 or step.startswith("the hour hand") else [])
+        # Turning the hand takes the verdict away and asks again; each step by keys tells the
+        # time the clock now shows (by mouse the pupil's hand is on it).
+        if step.startswith("Page Up"):
+            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", ([question] if n == 1 else []) + [f"{n} uur"])
+        else:
+            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if step.startswith("the hour hand") else [])
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     ear.after(f"{pupil.name}, {ZETKLOK}: klaar at {hour}", right_time(hour, 0))
