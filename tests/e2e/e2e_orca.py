@@ -79,19 +79,6 @@ def words(text):
 ANSWER_BUTTON = re.compile(r"(\d+ uur|half \d+) (push )?button\.?")
 
 
-def other_buttons(pattern, passed):
-    """The pattern without the buttons a mouse press passes the focus through: the pressed button
-    takes it, and as the column hides, Qt hands it on down the column to the last, where none is
-    left to take it. Orca 43 reads a focus event even of a button that has lost the focus since
-    (its script for Qt trusts them) and may read that last one: a fault of the program still
-    open (a newer Orca reads every step, by keys too). The buttons above the pressed one, and
-    every button by keys, are never heard here."""
-    if not passed:
-        return pattern
-    names = "|".join(re.escape(caption) for caption in passed)
-    return re.compile(f"(?!(?:{names}) (push )?button)(?:{pattern.pattern})")
-
-
 def judge(said, expected, unwanted=()):
     """What is wrong with this speech: each expected text once, in order, or a pattern some
     utterance matches whole; no unwanted text (words anywhere in it, or a pattern a whole
@@ -155,7 +142,6 @@ class Keys:
     opens (the second part's: its first activity), back where it was after an activity; Start on
     an activity's first screen and after an answer, End after an answer in the mixed quiz."""
     name = "keys"
-    press_focuses = False  # a button pressed by keys had the focus already
 
     def __init__(self, d, menu_order=MENU_ORDER, first_focus="STOP"):
         self.d = d
@@ -208,7 +194,6 @@ class Keys:
 
 class Mouse:
     name = "mouse"
-    press_focuses = True
 
     def __init__(self, d, menu_spots=MENU_SPOTS):
         self.d = d
@@ -266,12 +251,10 @@ def answer(d, ear, pupil, w, full, n, right):
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
     what = f"{pupil.name}, {w.title.strip()}: {'right' if right else 'wrong'} answer {given} to {n}"
     # The answer buttons go as the verdict comes: a pupil hears none of them, only the verdict.
-    passed = [f"{a} uur" if full else f"half {a}" for a in range(given, 13)] if pupil.press_focuses else []
-    buttons = other_buttons(ANSWER_BUTTON, passed)
     if right:
-        ear.after(what, right_answer(full, n), [buttons])
+        ear.after(what, right_answer(full, n), [ANSWER_BUTTON])
     else:
-        ear.after(what, wrong_answer(full, n), [echo(full, given), buttons])
+        ear.after(what, wrong_answer(full, n), [echo(full, given), ANSWER_BUTTON])
 
 
 def quiz(d, ear, pupil, menu, button, title):
@@ -574,12 +557,11 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
             ear.after(f"{what}: to the hour", [caption])
         pupil.press(w, centre_of(8400, 1560 + (given - 1) * 480, 2775, 375))
         d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
-        passed = [naming(minute, a) for a in range(given, 13)] if pupil.press_focuses else []
-        buttons = other_buttons(PHRASE_BUTTON, passed)
+        # The hour buttons go as the verdict comes: none of them is heard.
         if right:
-            ear.after(f"{what}: the hour", right_time(hour, minute), [buttons])
+            ear.after(f"{what}: the hour", right_time(hour, minute), [PHRASE_BUTTON])
         else:
-            ear.after(f"{what}: the hour", [f"fout het is {asked}"], [buttons])
+            ear.after(f"{what}: the hour", [f"fout het is {asked}"], [PHRASE_BUTTON])
     return leave_verder(d, ear, pupil, w, pupil.leave_quiz)
 
 
