@@ -110,15 +110,18 @@ void focusLeftOnHidden(QWidget *hidden)
 // takes the focus away. Screen readers would read every step ("9 uur", "10 uur", ...) and may
 // drop the words that follow as a flood. They are told only where the focus settles, once the
 // handler has run; where the focus goes stays as it was.
+// A mouse press gives the pressed button the focus before its click hides it: that focus too
+// is told once the click has been handled, where it then is.
 QPointer<QWidget> handingOn;   // the control whose focus Qt is handing on as it hides
 QPointer<QWidget> toldFocus;   // the control screen readers were last told has the focus
 bool focusHeldBack = false;
+bool mousePressed = false;
 
 void tellScreenReaders(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus) {
         auto *control = qobject_cast<QWidget *>(event->object());
-        if (handingOn) {
+        if (handingOn || mousePressed) {
             focusHeldBack = true;
             return;
         }
@@ -167,6 +170,17 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             setInUse(false);
+            mousePressed = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            // Once the release, and the click it makes, has been handled.
+            QTimer::singleShot(0, qApp, [] {
+                mousePressed = false;
+                if (focusHeldBack && !handingOn) {
+                    focusHeldBack = false;
+                    tellSettledFocus();
+                }
+            });
             break;
         case QEvent::Hide: {
             // Sent to a control hidden by itself before Qt moves its focus on; one hidden with
