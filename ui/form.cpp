@@ -40,8 +40,10 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
     : QWidget(nullptr)
 {
     setObjectName(name);
+    // Screen readers take a window's name from its title. An accessible name set as well would
+    // tell them of a name change when a screen is first made, as it opens: Orca cannot read that
+    // event from Qt 6.4 and reports it as an error.
     setWindowTitle(caption);
-    setAccessibleName(caption);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, system::buttonFace);

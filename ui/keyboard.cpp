@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -103,6 +104,46 @@ void focusLeftOnHidden(QWidget *hidden)
     });
 }
 
+// Qt hands the focus of a control being hidden on at once, along the tab order, to a control
+// the same handler may hide next: as an answer column hides button by button, the focus runs
+// down it, and where none is left to take it, Qt tells of a focus on the hidden control as it
+// takes the focus away. Screen readers would read every step ("9 uur", "10 uur", ...) and may
+// drop the words that follow as a flood. They are told only where the focus settles, once the
+// handler has run; where the focus goes stays as it was.
+// A mouse press gives the pressed button the focus before its click hides it: that focus too
+// is told once the click has been handled, where it then is.
+QPointer<QWidget> handingOn;   // the control whose focus Qt is handing on as it hides
+QPointer<QWidget> toldFocus;   // the control screen readers were last told has the focus
+bool focusHeldBack = false;
+bool mousePressed = false;
+
+void tellScreenReaders(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus) {
+        auto *control = qobject_cast<QWidget *>(event->object());
+        if (handingOn || mousePressed) {
+            focusHeldBack = true;
+            return;
+        }
+        if (control && !control->isWindow() && !control->hasFocus())
+            return;
+        toldFocus = control;
+    }
+    // Without a handler, Qt gives the event to the platform's screen reader bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellScreenReaders);
+}
+
+void tellSettledFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus == toldFocus || !focus->isVisible())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 // Watches every key and mouse press of the program, whichever window it goes to.
 class KeyboardWatch : public QObject {
 public:
@@ -129,10 +170,36 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             setInUse(false);
+            mousePressed = true;
             break;
+        case QEvent::MouseButtonRelease:
+            // Once the release, and the click it makes, has been handled.
+            QTimer::singleShot(0, qApp, [] {
+                mousePressed = false;
+                if (focusHeldBack && !handingOn) {
+                    focusHeldBack = false;
+                    tellSettledFocus();
+                }
+            });
+            break;
+        case QEvent::Hide: {
+            // Sent to a control hidden by itself before Qt moves its focus on; one hidden with
+            // its parent is not hidden itself, and gets no HideToParent.
+            auto *control = qobject_cast<QWidget *>(watched);
+            if (control && !control->isWindow() && control->isHidden() && control->hasFocus() && !handingOn)
+                handingOn = control;
+            break;
+        }
         case QEvent::HideToParent: {
             // Sent as the last step of hiding a control, after Qt has tried to move its focus on.
             auto *control = qobject_cast<QWidget *>(watched);
+            if (control && control == handingOn) {
+                handingOn = nullptr;
+                if (focusHeldBack) {
+                    focusHeldBack = false;
+                    QTimer::singleShot(0, qApp, tellSettledFocus);
+                }
+            }
             if (control && !control->isWindow() && control->hasFocus())
                 focusLeftOnHidden(control);
             break;
@@ -153,6 +220,7 @@ void install()
         return;
     installed = true;
     qApp->installEventFilter(new KeyboardWatch(qApp));
+    QAccessible::installUpdateHandler(tellScreenReaders);
 }
 
 bool inUse() { return keyboard; }

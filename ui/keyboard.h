@@ -2,7 +2,8 @@
 #pragma once
 // How the program answers the keyboard, kept out of the controls and the screens: whether the
 // keyboard is in use (so the focused button wears its bold mark), what the arrow keys do, and
-// where the focus goes when the control holding it is hidden.
+// where the focus goes when the control holding it is hidden, and that screen readers hear of
+// that focus only where it settles, not of each control Qt passes it through.
 //
 // The arrow rule: an arrow key moves the focus to the nearest control that way that can take it
 // (shown, enabled, in the tab order), whatever Shift, Ctrl, Alt or the keypad add to it; with

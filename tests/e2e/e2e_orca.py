@@ -7,8 +7,14 @@ question, verdict, minute-hand sentence, digital time (its words: "5 uur", "half
 sentence must be said once, in the order it appears; the fixed texts of the entry and about
 screens must not be said when they open.
 
+The second part (--verder) is played the same two ways: in kwartier and vijf minuten a right
+answer and a wrong one (wrong at the first step in one, at the second in the other), in zet de
+klok a wrong clock, the hour hand turned (by keys, the time it shows after each step) and a
+right one, and three steps of the minute lesson.
+
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
+import math
 import os
 import re
 import shutil
@@ -74,11 +80,16 @@ ANSWER_BUTTON = re.compile(r"(\d+ uur|half \d+) (push )?button\.?")
 
 
 def judge(said, expected, unwanted=()):
-    """What is wrong with this speech: each expected text once, in order; no unwanted text (words
-    anywhere in it, or a pattern a whole utterance matches)."""
+    """What is wrong with this speech: each expected text once, in order, or a pattern some
+    utterance matches whole; no unwanted text (words anywhere in it, or a pattern a whole
+    utterance matches)."""
     heard = words(" ".join(said))
     problems, at = [], 0
     for text in expected:
+        if isinstance(text, re.Pattern):
+            if not any(text.fullmatch(u.strip()) for u in said):
+                problems.append(f"missing {text.pattern!r}")
+            continue
         wanted = words(text)
         count = heard.count(wanted, at)
         if count == 0:
@@ -117,6 +128,7 @@ class Ear:
         for problem in problems:
             print(f"        {problem}", flush=True)
             self.faults.append(f"{what}: {problem}")
+        return said
 
 
 # ---- The two ways to play: the same actions by keys and by mouse.
@@ -127,19 +139,20 @@ MENU_SPOTS = dict(zip(MENU_ORDER, (COMMAND2, COMMAND3, COMMAND4, COMMAND1, MENU_
 
 class Keys:
     """A pupil with keys alone. The focus moves as the screens put it: STOP when the menu first
-    opens, back where it was after an activity; Start on an activity's first screen and after
-    an answer, End after an answer in the mixed quiz."""
+    opens (the second part's: its first activity), back where it was after an activity; Start on
+    an activity's first screen and after an answer, End after an answer in the mixed quiz."""
     name = "keys"
 
-    def __init__(self, d):
+    def __init__(self, d, menu_order=MENU_ORDER, first_focus="STOP"):
         self.d = d
-        self.menu_focus = MENU_ORDER.index("STOP")
+        self.menu_order = menu_order
+        self.menu_focus = menu_order.index(first_focus)
 
     def enter(self, entry):
         self.d.key("Return")
 
     def open(self, menu, button):
-        target = MENU_ORDER.index(button)
+        target = self.menu_order.index(button)
         for _ in range(abs(target - self.menu_focus)):
             self.d.key("Down" if target > self.menu_focus else "Up")
         self.menu_focus = target
@@ -182,14 +195,15 @@ class Keys:
 class Mouse:
     name = "mouse"
 
-    def __init__(self, d):
+    def __init__(self, d, menu_spots=MENU_SPOTS):
         self.d = d
+        self.menu_spots = menu_spots
 
     def enter(self, entry):
         self.d.click(*entry.at(*KOMBINNEN))
 
     def open(self, menu, button):
-        self.d.click(*menu.at(*MENU_SPOTS[button]))
+        self.d.click(*menu.at(*self.menu_spots[button]))
 
     def start(self, w, answered):
         self.d.click(*w.at(*(START_UURENHALF if w.title == UURENHALF else START)))
@@ -316,7 +330,309 @@ def play(d, ear, pupil):
     return lesson(d, ear, pupil, menu)
 
 
-def orca_hears_everything(binary):
+# ---- The second part
+
+VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+KWARTIER, VIJFMINUTEN, ZETKLOK, MINUTENLES = "kwartier", "vijf minuten", "zet de klok", "Leer de minuutwijzer"
+# The menu's activities in tab order, where the first part's menu has its own.
+VERDER_ORDER = ("kwartier", "vijf minuten", "zet de klok", "de minutenles", "STOP")
+VERDER_SPOTS = dict(zip(VERDER_ORDER, (COMMAND2, COMMAND3, COMMAND4, COMMAND1, MENU_STOP)))
+
+START_VERDER = centre_of(6240, 6960, 1335, 855)
+NEXT_STEP = centre_of(6120, 6960, 1335, 855)   # "Volgende stap" of the minute lesson
+KLAAR = centre_of(4080, 7335, 1935, 495)
+KLAAR_PINK = (255, 128, 128)
+HOUR_LENGTH, MINUTE_LENGTH = 2640, 3600
+# The verdict label's lower left, where no text stands: the quizzes', zet de klok's.
+VERDER_VERDICT_SPOT = {KWARTIER: (7740, 930), VIJFMINUTEN: (7740, 930), ZETKLOK: (7740, 1290)}
+
+# What the minute hand says, every five minutes from the hour, in the Netherlands' school words.
+MINUTE_WORDS = ("uur", "vijf over", "tien over", "kwart over", "tien voor half", "vijf voor half", "half",
+                "vijf over half", "tien over half", "kwart voor", "tien voor", "vijf voor")
+
+
+def named_hour(hour, minute):
+    """Up to a quarter past, a time is named after its hour; from then on after the next."""
+    return hour if minute <= 15 else hour % 12 + 1
+
+
+def naming(minute, named):
+    """The phrase of the time with these minutes that names this hour."""
+    return f"{named} uur" if minute == 0 else f"{MINUTE_WORDS[minute // 5]} {named}"
+
+
+def phrase(hour, minute):
+    return naming(minute, named_hour(hour, minute))
+
+
+def right_time(hour, minute):
+    """A right verdict as heard: the phrase, the minute hand's sentence, and the digital time's words."""
+    said = phrase(hour, minute)
+    return [f"het is {said} de minuutwijzer staat op de {minute // 5 or 12} het is {said}", said]
+
+
+# Any answer button read out: "kwart over 4 push button", "3 uur button".
+PHRASE_BUTTON = re.compile(r"[a-z ]*\d+( uur)? (push )?button\.?")
+
+
+def on_dial(degrees, twips):
+    a = math.radians(degrees)
+    return CENTRE[0] + twips * math.sin(a), CENTRE[1] - twips * math.cos(a)
+
+
+def read_time(shot, w, step):
+    """The time the clock shows, its minutes a multiple of step. The minute hand lies on top: an
+    hour hand it hides is the one that lies nearest under it."""
+    minutes = [m for m in range(0, 60, step) if hand_shows(shot, w, on_dial(6 * m, MINUTE_LENGTH), RED)]
+    check(len(minutes) == 1, f"cannot read the minute hand: {minutes}")
+    minute = minutes[0]
+
+    def angle(hour):
+        return (30 * hour + minute / 2) % 360
+
+    hours = [h for h in range(1, 13) if hand_shows(shot, w, on_dial(angle(h), HOUR_LENGTH), BLUE)]
+    if not hours:
+        hours = [min(range(1, 13), key=lambda h: abs((angle(h) - 6 * minute + 180) % 360 - 180))]
+    check(len(hours) == 1, f"cannot read the hour hand: {hours} with the minute hand at {minute}")
+    return hours[0], minute
+
+
+def lit(d, w, left, top, colour):
+    """True when the button at this top left shows this face colour. Walks sample a button
+    that does not get the focus: the focus frame tints the face within it."""
+    return d.shot().near(*w.at(left + 150, top + 150), colour, 30)
+
+
+def verder_verdict(d, w):
+    colour = d.shot().pixel(*w.at(*VERDER_VERDICT_SPOT[w.title]))
+    return any(sum(abs(a - b) for a, b in zip(colour, c)) < 40 for c in (GREEN, RED))
+
+
+class VerderKeys(Keys):
+    """The second part by keys. In a quiz the focus goes from Start to the first minute words,
+    from the chosen words to the first hour, and back to Start with the verdict; in zet de
+    klok from Start to the minute hand, and on by Tab to the hour hand, "klaar" and STOP."""
+
+    def __init__(self, d):
+        super().__init__(d, VERDER_ORDER, "kwartier")
+
+    def start_quiz(self, w):
+        self.d.key("Return")
+
+    def tab_to(self, index, caption):
+        """Tabs from the first button of a column to the index-th (from 1); returns what Orca says
+        as the focus comes, or None when the focus is there already. A caption may begin another
+        ("tien voor", "tien voor half"): the button is heard whole."""
+        for _ in range(index - 1):
+            self.d.key("Tab")
+        return re.compile(re.escape(caption) + r" (push )?button\.?") if index > 1 else None
+
+    def press(self, w, spot):
+        self.d.key("Return")
+
+    def leave_quiz(self, w):
+        self.d.key("Tab")  # from Start
+        self.d.key("Return")
+
+    def klaar(self, w):
+        self.d.key("Return")  # on a hand: the clock is ready
+
+    def turn_hour_hand(self, w, hour):
+        """Page Up an hour at a time from 12, with what was said after each step."""
+        self.d.key("Tab")  # from the minute hand
+        yield "to the hour hand"
+        for n in range(1, hour + 1):
+            self.d.key("Prior")
+            yield f"Page Up to {n}"
+
+    def leave_zetklok(self, w):
+        self.d.key("Tab")
+        self.d.key("Tab")
+        self.d.key("Return")
+
+    def next_step(self, w):
+        self.d.key("Return")
+
+    def leave_lesson(self, w):
+        self.d.key("Tab")
+        self.d.key("Return")
+
+
+class VerderMouse(Mouse):
+    def __init__(self, d):
+        super().__init__(d, VERDER_SPOTS)
+
+    def start_quiz(self, w):
+        self.d.click(*w.at(*START_VERDER))
+
+    def tab_to(self, index, caption):
+        return None
+
+    def press(self, w, spot):
+        self.d.click(*w.at(*spot))
+
+    def leave_quiz(self, w):
+        self.d.click(*w.at(*END))
+
+    def klaar(self, w):
+        self.d.click(*w.at(*KLAAR))
+
+    def turn_hour_hand(self, w, hour):
+        """Takes the hour hand at its middle and turns it from 12 to the hour."""
+        d = self.d
+        path = [on_dial(a, 1500) for a in range(0, 30 * hour + 1, 10)] + [on_dial(30 * hour, 1500)]
+        d.xdotool("mousemove", *map(str, w.at(*path[0])))
+        time.sleep(0.05)
+        d.xdotool("mousedown", "1")
+        for point in path[1:]:
+            d.xdotool("mousemove", *map(str, w.at(*point)))
+            time.sleep(0.02)
+        d.xdotool("mouseup", "1")
+        time.sleep(0.2)
+        yield f"the hour hand dragged to {hour}"
+
+    def leave_zetklok(self, w):
+        self.d.click(*w.at(*END))
+
+    def next_step(self, w):
+        self.d.click(*w.at(*NEXT_STEP))
+
+    def leave_lesson(self, w):
+        self.d.click(*w.at(*END))
+
+
+def open_verder(d, ear, pupil, menu, button, title):
+    pupil.open(menu, button)
+    w = d.window(title)
+    d.gone(VERDER_MENU)
+    ear.after(f"{pupil.name}: {title} opens")
+    return w
+
+
+def leave_verder(d, ear, pupil, w, how):
+    how(w)
+    menu = d.window(VERDER_MENU)
+    d.gone(w.title)
+    ear.after(f"{pupil.name}: back on the menu")
+    return menu
+
+
+def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
+    """A right answer, then a wrong one: at the first step (wrong_first) or at the second."""
+    w = open_verder(d, ear, pupil, menu, button, title)
+    step = 60 // words
+    rows = words // 2
+    for right in (True, False):
+        pupil.start_quiz(w)
+        d.wait(lambda: lit(d, w, 7800, 2160, MODE_YELLOW), 10, "the minute words")
+        time.sleep(0.3)
+        hour, minute = read_time(d.shot(f"orca-{pupil.name}-{title.replace(' ', '')}-{'right' if right else 'wrong'}"),
+                                 w, step)
+        asked = phrase(hour, minute)
+        what = f"{pupil.name}, {title}: {'right' if right else 'wrong'} answer to {asked}"
+        ear.after(f"{what}: Start", ["de rode minuutwijzer het is"])
+
+        # The first step: what the minute hand says.
+        given = minute if right or not wrong_first else (minute + step) % 60
+        index = given // step + 1
+        caption = pupil.tab_to(index, MINUTE_WORDS[given // 5])
+        if caption:
+            ear.after(f"{what}: to the minute words", [caption])
+        column, row = (index - 1) // rows, (index - 1) % rows
+        pupil.press(w, centre_of(7800 + column * 2040, 1560 + row * 600, 1935, 495))
+        if given != minute:
+            d.wait(lambda: verder_verdict(d, w), 10, "the verdict on the minute words")
+            ear.after(f"{what}: the minute words {MINUTE_WORDS[given // 5]!r}", [f"fout het is {asked}"],
+                      [PHRASE_BUTTON])
+            continue
+        d.wait(lambda: lit(d, w, 8400, 2040, OFFERED) or verder_verdict(d, w), 10, "the hours")
+        check(not verder_verdict(d, w), f"{MINUTE_WORDS[minute // 5]!r} was judged wrong for {asked}")
+        ear.after(f"{what}: the minute words", [f"de blauwe uurwijzer het is {MINUTE_WORDS[minute // 5]}"])
+
+        # The second step: the hour, in whole phrases.
+        named = named_hour(hour, minute)
+        given = named if right else named % 12 + 1
+        caption = pupil.tab_to(given, naming(minute, given))
+        if caption:
+            ear.after(f"{what}: to the hour", [caption])
+        pupil.press(w, centre_of(8400, 1560 + (given - 1) * 480, 2775, 375))
+        d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
+        # The hour buttons go as the verdict comes: none of them is heard.
+        if right:
+            ear.after(f"{what}: the hour", right_time(hour, minute), [PHRASE_BUTTON])
+        else:
+            ear.after(f"{what}: the hour", [f"fout het is {asked}"], [PHRASE_BUTTON])
+    return leave_verder(d, ear, pupil, w, pupil.leave_quiz)
+
+
+def hour_mistake(hour):
+    """What is wrong with a clock left at 12 when another full hour was asked."""
+    if hour == 1:
+        return "de uurwijzer moet nog een uur verder bij 1 uur staat hij op de 1"
+    if hour == 11:
+        return "de uurwijzer staat een uur te ver bij 11 uur staat hij op de 11"
+    return f"de minuutwijzer staat goed de uurwijzer hoort op de {hour}"
+
+
+def set_the_clock(d, ear, pupil, menu):
+    """The first level, full hours: "klaar" on the clock as it opens (12 o'clock, never asked)
+    is wrong; the hour hand turned to the hour asked is right."""
+    w = open_verder(d, ear, pupil, menu, "zet de klok", ZETKLOK)
+    pupil.start_quiz(w)
+    d.wait(lambda: lit(d, w, 4080, 7335, KLAAR_PINK), 10, "klaar")
+    said = ear.after(f"{pupil.name}, {ZETKLOK}: Start", ["zet de klok op"])
+    found = re.search(r" zet de klok op (\d+) uur ", words(" ".join(said)))
+    check(found, f"no full hour asked in {said}")
+    hour = int(found.group(1))
+    question = f"zet de klok op {hour} uur"
+
+    pupil.klaar(w)
+    d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
+    ear.after(f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur",
+              [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
+    for n, step in enumerate(pupil.turn_hour_hand(w, hour)):
+        # Turning the hand takes the verdict away and asks again; each step by keys tells the
+        # time the clock now shows (by mouse the pupil's hand is on it).
+        if step.startswith("Page Up"):
+            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", ([question] if n == 1 else []) + [f"{n} uur"])
+        else:
+            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if step.startswith("the hour hand") else [])
+    pupil.klaar(w)
+    d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
+    ear.after(f"{pupil.name}, {ZETKLOK}: klaar at {hour}", right_time(hour, 0))
+    return leave_verder(d, ear, pupil, w, pupil.leave_zetklok)
+
+
+def minute_lesson(d, ear, pupil, menu):
+    """The lesson goes round from 3 o'clock in five-minute steps."""
+    w = open_verder(d, ear, pupil, menu, "de minutenles", MINUTENLES)
+    for step, (said, counted) in enumerate((("3 uur", "precies 3 uur"), ("vijf over 3", "over 3"),
+                                            ("tien over 3", "over 3")), 1):
+        before = digest(d.shot(), w, 7560, 0, 4215, 4575)
+        pupil.next_step(w)
+        d.wait(lambda: digest(d.shot(), w, 7560, 0, 4215, 4575) != before, 10, "the lesson's next step")
+        ear.after(f"{pupil.name}, minute lesson step {step}",
+                  [f"het is {said} de minuutwijzer staat op de {(step - 1) or 12} dat is {counted}"])
+    return leave_verder(d, ear, pupil, w, pupil.leave_lesson)
+
+
+def play_verder(d, ear, pupil):
+    d.start_app(["--verder", "--nederlands"])
+    entry = d.window(size=ENTRY_SIZE, timeout=30)
+    ear.after(f"{pupil.name}: the entry screen opens", [ENTRY_BUTTON], FIXED[ENTRY], timeout=10)
+    pupil.enter(entry)
+    menu = d.window(VERDER_MENU)
+    ear.after(f"{pupil.name}: the menu opens")
+    # Wrong at the first step by keys in kwartier and by mouse in vijf minuten; at the second
+    # step in the other.
+    menu = two_step_quiz(d, ear, pupil, menu, "kwartier", KWARTIER, 4, pupil.name == "keys")
+    menu = two_step_quiz(d, ear, pupil, menu, "vijf minuten", VIJFMINUTEN, 12, pupil.name == "mouse")
+    menu = set_the_clock(d, ear, pupil, menu)
+    return minute_lesson(d, ear, pupil, menu)
+
+
+def walk_with_orca(binary, play_part):
+    """Both pupils, keys first, on one desktop with one Orca; the program ends by its about screen."""
     # Orca is up first, as on a pupil's desktop: the program finds the screen reader running and
     # turns its accessibility on by itself.
     with Desktop(binary, session_bus=True) as d:
@@ -325,10 +641,10 @@ def orca_hears_everything(binary):
             orca.start()
             ear = Ear(orca)
             ear.after("Orca starts")
-            play(d, ear, Keys(d))
+            play_part(d, ear, "keys")
             d.stop_app()
             check(d.sanitizer_report() is None, d.sanitizer_report() or "")
-            menu = play(d, ear, Mouse(d))
+            menu = play_part(d, ear, "mouse")
             d.click(*menu.at(*MENU_STOP))
             d.window(size=ABOUT_SIZE)
             ear.after("mouse: the about screen opens", (), FIXED[ABOUT])
@@ -341,9 +657,21 @@ def orca_hears_everything(binary):
         finally:
             orca.stop()
             if d.shots and os.path.exists(orca.log):  # Orca's whole log, for what this walk does not print
-                os.makedirs(d.shots, exist_ok=True)
-                shutil.copy(orca.log, d.shots)
+                d.shot(f"{play_part.__name__}-last")
+                shutil.copy(orca.log, os.path.join(d.shots, f"{play_part.__name__}-orca-debug.out"))
+
+
+def orca_hears_everything(binary):
+    def first_part(d, ear, how):
+        return play(d, ear, (Keys if how == "keys" else Mouse)(d))
+    walk_with_orca(binary, first_part)
+
+
+def orca_hears_the_second_part(binary):
+    def second_part(d, ear, how):
+        return play_verder(d, ear, (VerderKeys if how == "keys" else VerderMouse)(d))
+    walk_with_orca(binary, second_part)
 
 
 if __name__ == "__main__":
-    run([orca_hears_everything])
+    run([orca_hears_everything, orca_hears_the_second_part])
