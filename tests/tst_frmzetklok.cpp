@@ -758,13 +758,21 @@ private slots:
         QCOMPARE(v.hands(), (Hands{15, 0}));
         QCOMPARE(heard(), QStringList{});
 
+        // From Qt 6.8 the focused hand's value text carries the words, and they are not told twice.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const auto turned = [](const char *) { return QStringList{}; };
+#else
+        const auto turned = [](const char *words) { return QStringList{QString::fromUtf8(words)}; };
+#endif
         Zetwijzer *minute = v.hand(Hand::Minute);
         minute->setFocus(Qt::TabFocusReason);
         QTest::keyClick(minute, Qt::Key_Right);
-        QCOMPARE(heard(), QStringList{"tussen half 12 en half 1"});
+        QCOMPARE(heard(), turned("tussen half 12 en half 1"));
         QTest::keyClick(minute, Qt::Key_Right);
-        QCOMPARE(heard(), QStringList{"ongeveer kwart voor 12"});
+        QCOMPARE(heard(), turned("ongeveer kwart voor 12"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(announcer->text(), QStringLiteral("ongeveer kwart voor 12"));
+#endif
 
         v.click("cmdklaar");
         QCOMPARE(heard(), QStringList{"fout, het moest kwart voor 4 zijn, jouw klok staat op ongeveer kwart voor 12. "

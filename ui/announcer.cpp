@@ -201,6 +201,12 @@ void noteOffered(Button *button)
 
 void noteTurned(ValueReading *reading)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A focused control's value text is read with its new value (Orca 48); told as well, the
+    // words would come twice.
+    if (reading->control()->hasFocus())
+        return;
+#endif
     if (listening())
         Gatherer::instance().noteTurned(reading);
 }
