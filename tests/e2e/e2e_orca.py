@@ -114,16 +114,20 @@ class Ear:
         self.taken = 0
         self.faults = []
 
-    def after(self, what, expected=(), unwanted=(), timeout=8.0):
+    def after(self, what, expected=(), unwanted=(), timeout=8.0, orders=None):
         """Waits for the expected texts (or the timeout), then for Orca to have handled everything,
-        and notes the speech and anything wrong with it."""
+        and notes the speech and anything wrong with it. `orders` lists other orders the texts may
+        come in, each as good as `expected`."""
+        orders = [list(expected)] + list(orders or [])
+        def problems_in(said):
+            return min((judge(said, order, unwanted) for order in orders), key=len)
         deadline = time.time() + timeout
-        while judge(self.orca.speech()[self.taken:], expected) and time.time() < deadline:
+        while problems_in(self.orca.speech()[self.taken:]) and time.time() < deadline:
             time.sleep(0.1)
         self.orca.settle()
         said = self.orca.speech()[self.taken:]
         self.taken += len(said)
-        problems = judge(said, expected, unwanted)
+        problems = problems_in(said)
         print(f"  {'FAULT' if problems else 'ok   '} {what}: Orca said {said}", flush=True)
         for problem in problems:
             print(f"        {problem}", flush=True)
@@ -594,7 +598,11 @@ def set_the_clock(d, ear, pupil, menu):
         # Turning the hand takes the verdict away and asks again; each step by keys tells the
         # time the clock now shows (by mouse the pupil's hand is on it).
         if step.startswith("Page Up"):
-            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", ([question] if n == 1 else []) + [f"{n} uur"])
+            # Where the hand's value text carries the time (Qt 6.8), Orca reads it with the value,
+            # which may come before the question told again: both once, either first.
+            time_now = f"{n} uur"
+            ear.after(f"{pupil.name}, {ZETKLOK}: {step}", ([question] if n == 1 else []) + [time_now],
+                      orders=[[time_now, question]] if n == 1 else None)
         else:
             ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if step.startswith("the hour hand") else [])
     pupil.klaar(w)
