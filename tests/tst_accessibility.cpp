@@ -53,13 +53,16 @@ bool changesInABandAllRound(const QImage &unfocused, const QImage &focused)
         for (int x = 0; x < w; ++x)
             wall[std::size_t(y * w + x)] =
                 changed(x, y) && changed(x + 1, y) && changed(x, y + 1) && changed(x + 1, y + 1);
-    std::vector<QPoint> todo;
+    // Flood fill from the edge: the centre must stay out of reach behind the ring.
+    std::vector<QPoint> unvisited;
     const auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return;
         const std::size_t i = std::size_t(y * w + x);
-        if (x < 0 || y < 0 || x >= w || y >= h || wall[i] || reached[i])
+        if (wall[i] || reached[i])
             return;
         reached[i] = 1;
-        todo.emplace_back(x, y);
+        unvisited.emplace_back(x, y);
     };
     for (int x = 0; x < w; ++x) {
         visit(x, 0);
@@ -69,9 +72,9 @@ bool changesInABandAllRound(const QImage &unfocused, const QImage &focused)
         visit(0, y);
         visit(w - 1, y);
     }
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
+    while (!unvisited.empty()) {
+        const QPoint p = unvisited.back();
+        unvisited.pop_back();
         visit(p.x() + 1, p.y());
         visit(p.x() - 1, p.y());
         visit(p.x(), p.y() + 1);
