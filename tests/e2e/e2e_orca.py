@@ -379,11 +379,6 @@ def right_time(hour, minute):
 PHRASE_BUTTON = re.compile(r"[a-z ]*\d+( uur)? (push )?button\.?")
 
 
-def on_dial(degrees, twips):
-    a = math.radians(degrees)
-    return CENTRE[0] + twips * math.sin(a), CENTRE[1] - twips * math.cos(a)
-
-
 def read_time(shot, w, step):
     """The time the clock shows, its minutes a multiple of step. The minute hand lies on top: an
     hour hand it hides is the one that lies nearest under it."""
@@ -483,16 +478,7 @@ class VerderMouse(Mouse):
 
     def turn_hour_hand(self, w, hour):
         """Takes the hour hand at its middle and turns it from 12 to the hour."""
-        d = self.d
-        path = [on_dial(a, 1500) for a in range(0, 30 * hour + 1, 10)] + [on_dial(30 * hour, 1500)]
-        d.xdotool("mousemove", *map(str, w.at(*path[0])))
-        time.sleep(0.05)
-        d.xdotool("mousedown", "1")
-        for point in path[1:]:
-            d.xdotool("mousemove", *map(str, w.at(*point)))
-            time.sleep(0.02)
-        d.xdotool("mouseup", "1")
-        time.sleep(0.2)
+        drag(self.d, w, [on_dial(a, 1500) for a in range(0, 30 * hour + 1, 10)] + [on_dial(30 * hour, 1500)])
         yield f"the hour hand dragged to {hour}"
 
     def leave_zetklok(self, w):

@@ -57,11 +57,6 @@ def middle(rect):
     return centre_of(*rect)
 
 
-def on_dial(degrees, twips):
-    a = math.radians(degrees)
-    return CENTRE[0] + twips * math.sin(a), CENTRE[1] - twips * math.cos(a)
-
-
 def named_hour(hour, minute):
     """Up to a quarter past, a time is named after the hour just passed, then after the next."""
     return hour if minute <= 15 else hour % 12 + 1

@@ -20,11 +20,6 @@ GREY = (240, 240, 240)
 HOUR_LENGTH, MINUTE_LENGTH = 2640, 3600
 
 
-def on_dial(degrees, twips):
-    a = math.radians(degrees)
-    return CENTRE[0] + twips * math.sin(a), CENTRE[1] - twips * math.cos(a)
-
-
 def open_zetklok(d):
     usage = subprocess.run([d.binary, "--help"], capture_output=True, text=True).stdout
     check("--verder" in usage, "klokkijken has no --verder option to start the second part")
@@ -51,19 +46,6 @@ def verdict(d, w, name):
 
 def hour_hand_at(shot, w, hour):
     return hand_shows(shot, w, on_dial(hour * 30, HOUR_LENGTH), BLUE if hour % 12 else RED)
-
-
-def drag(d, w, path):
-    """Presses at the first point, moves through the others and lets go at the last, with the
-    pointer's own button, as a hand on a mouse does."""
-    d.xdotool("mousemove", *map(str, w.at(*path[0])))
-    time.sleep(0.05)
-    d.xdotool("mousedown", "1")
-    for point in path[1:]:
-        d.xdotool("mousemove", *map(str, w.at(*point)))
-        time.sleep(0.02)
-    d.xdotool("mouseup", "1")
-    time.sleep(0.2)
 
 
 def by_mouse(binary):

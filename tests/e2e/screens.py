@@ -5,6 +5,7 @@ twips as the layouts give them; the hand tables are read from the program's own 
 import math
 import os
 import re
+import time
 
 from desktop import Failure, check
 
@@ -249,3 +250,23 @@ def answer_any(d, w):
         d.wait(lambda: face(d.shot(), w, *answer_rect_top_left(w.title, 1), OFFERED), 10, "the answers")
     d.click(*w.at(*answer_button(w.title, 1)))
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
+
+
+# ---- The clock face: a point on it, and a hand dragged over it.
+
+def on_dial(degrees, twips):
+    a = math.radians(degrees)
+    return CENTRE[0] + twips * math.sin(a), CENTRE[1] - twips * math.cos(a)
+
+
+def drag(d, w, path):
+    """Presses at the first point, moves through the others and lets go at the last, with the
+    pointer's own button, as a hand on a mouse does."""
+    d.xdotool("mousemove", *map(str, w.at(*path[0])))
+    time.sleep(0.05)
+    d.xdotool("mousedown", "1")
+    for point in path[1:]:
+        d.xdotool("mousemove", *map(str, w.at(*point)))
+        time.sleep(0.02)
+    d.xdotool("mouseup", "1")
+    time.sleep(0.2)
