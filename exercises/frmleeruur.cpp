@@ -2,8 +2,7 @@
 #include "exercises/frmleeruur.h"
 
 #include "clock/clockface.h"
-#include "shell/navigation.h"
-#include "ui/colors.h"
+#include "ui/captions.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -60,69 +59,21 @@ constexpr auto lesson = std::to_array<LessonRow>({
 });
 static_assert(lesson.size() == 24, "one step for every full and half hour");
 
-constexpr QStringView makerAddress = u"https://brimvola.example.org";
-
-// A caption's lines, joined by the CR LF pairs the labels break on.
-QString lines(const QStringList &parts) { return parts.join(QStringLiteral("\r\n")); }
-
-ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
-{
-    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
-    dog->setToolTipText(makerAddress.toString());
-    return dog;
-}
-
 } // namespace
 
 frmleeruur::frmleeruur(shell::Screens &screens)
-    : ui::Form(QStringLiteral("frmleeruur"), QStringLiteral("Leer de uurwijzer"), 11880, 7935,
-               ui::FrameStyle::Sizable)
-    , m_screens(screens)
+    : Lesson(screens, QStringLiteral("frmleeruur"), QStringLiteral("Leer de uurwijzer"), int(lesson.size()))
 {
     buildControls();
-    connectHandlers();
-    QWidget::setTabOrder(cmdstart, cmdeinde);
-    cmdstart->setFocus();
 }
 
 void frmleeruur::buildControls()
 {
-    cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
-    cmdeinde->setBackColor(ui::rgb(128, 0, 0));
-    cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
-
-    cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6120, 6960, 1335, 855);
-    cmdstart->setBackColor(ui::rgb(192, 0, 192));
-    cmdstart->setPicture(assets::Picture::ShuttleFront);
-    cmdstart->setAccessibleName(QStringLiteral("Volgende stap"));
-
-    Shape3 = new ui::Shape(this, QStringLiteral("Shape3"), 7680, 120, 4095, 1215);  // outline only
     Shape2 = clockface::makeHub(this);
     const clockface::HandPosition minuteStart = clockface::minuteAtStart_frmleeruur;
     lijnminuut = clockface::makeMinuteHand(this, minuteStart.tip.x, minuteStart.tip.y, minuteStart.inner.x,
                                            minuteStart.inner.y, true);
     lijnminuut->setAccessibleName(QStringLiteral("minuutwijzer"));
-    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
-    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
-
-    lblles2 = new ui::Label(this, QStringLiteral("lblles2"), 7560, 4560, 4215, 2295);
-    lblles2->setForeColor(ui::rgb(255, 0, 0));
-    lblles2->setFontName(QStringLiteral("Arial"));
-    lblles2->setFontSize(26.25);
-    lblles2->setFontBold(true);
-    lblles2->setAlignment(ui::Label::Align::Centre);
-    lblles2->setAccessibleDescription(QStringLiteral("digitale tijd"));
-
-    lblles = new ui::Label(this, QStringLiteral("lblles"), 7560, 0, 4215, 4575);
-    lblles->setForeColor(ui::rgb(0, 0, 255));
-    lblles->setFontName(QStringLiteral("Arial"));
-    lblles->setFontSize(18);
-    lblles->setAlignment(ui::Label::Align::Centre);
-    lblles->setAccessibleDescription(QStringLiteral("uitleg"));
-    // Each step's sentences are read aloud.
-    lblles->setReading(ui::Label::Reading::Whole);
-
     const clockface::HandPosition rest = clockface::hourAtRest_frmleeruur;
     lijnuur = clockface::makeHourHand(this, rest.tip.x, rest.tip.y, rest.inner.x, rest.inner.y);
     lijnuur->setAccessibleName(QStringLiteral("uurwijzer"));
@@ -135,43 +86,7 @@ void frmleeruur::buildControls()
     order.apply();
 }
 
-void frmleeruur::connectHandlers()
-{
-    connect(cmdstart, &ui::Button::clicked, this, [this] { cmdstart_Click(); });
-    connect(cmdeinde, &ui::Button::clicked, this, [this] { cmdeinde_Click(); });
-}
-
-// ---- Events
-
-void frmleeruur::Form_Load()
-{
-    teller = 0;
-    centre();
-}
-
-void frmleeruur::Form_Activate()
-{
-    teller = 0;
-    centre();
-}
-
-void frmleeruur::frameClose() { cmdeinde_Click(); }
-
-void frmleeruur::cmdstart_Click()
-{
-    teller = std::int16_t(teller + 1);
-    if (teller > 24)
-        teller = 1;
-    toonstap();
-}
-
-void frmleeruur::cmdeinde_Click()
-{
-    // The menu is up before the screen is tidied; the minute hand stays where the last step put it.
-    m_screens.navigation().returnToMenu(*this);
-    wisles();
-    clockface::placeHand(lijnuur, clockface::hourAtRest_frmleeruur);
-}
+void frmleeruur::resetClock() { clockface::placeHand(lijnuur, clockface::hourAtRest_frmleeruur); }
 
 // ---- Operations
 
@@ -180,19 +95,13 @@ void frmleeruur::toonstap()
     wisles();
     const LessonRow &row = lesson[std::size_t(teller - 1)];
     clockface::placeHand(lijnuur, {row.tip, clockface::centre});
-    lblles->setCaption(lines({QString(), "het is ", row.T.toString(), QString(), "de uurwijzer staat ",
-                              row.P.toString(), QString(), " de minuutwijzer staat ", row.M.toString()}));
-    lblles2->setCaption(lines({QString(), row.D1.toString(), row.D2.toString()}));
+    lblles->setCaption(ui::lines({QString(), "het is ", row.T.toString(), QString(), "de uurwijzer staat ",
+                                  row.P.toString(), QString(), " de minuutwijzer staat ", row.M.toString()}));
+    lblles2->setCaption(ui::lines({QString(), row.D1.toString(), row.D2.toString()}));
     if (row.minute == MinuteHand::At12)
         minuutop12();
     else
         minuutop6();
-}
-
-void frmleeruur::wisles()
-{
-    lblles->setCaption(QString());
-    lblles2->setCaption(QString());
 }
 
 void frmleeruur::minuutop12() { clockface::placeHand(lijnminuut, clockface::minuteAt12_frmleeruur); }

@@ -2,6 +2,7 @@
 #include "exercises/frmuur.h"
 
 #include "clock/clockface.h"
+#include "shell/logo.h"
 #include "shell/navigation.h"
 #include "shell/screens.h"
 #include "ui/colors.h"
@@ -12,7 +13,6 @@ namespace exercises {
 
 namespace {
 
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
 const QColor answerPink = ui::rgb(255, 128, 128);
 const QColor answerOffered = ui::rgb(220, 237, 97);
 const QColor rightBack = ui::rgb(0, 255, 0);
@@ -53,8 +53,7 @@ void frmuur::buildControls()
     cmdstart->setBackColor(ui::rgb(192, 0, 192));
     cmdstart->setAccessibleName(QStringLiteral("Start"));
 
-    Image3 = new ui::Image(this, QStringLiteral("Image3"), 11280, 3960, 480, 420, assets::Picture::Dog);
-    Image3->setToolTipText(makerAddress);
+    Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 3960);
 
     lblles3 = clockface::makeDigitalLabel(this, 7800, 4680, 4095, 3255);
     lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the time
@@ -71,8 +70,7 @@ void frmuur::buildControls()
     lijnminuut = clockface::makeMinuteHand(this, 3720, 3720, 3720, 120, false);
     lijnminuut->setAccessibleName(QStringLiteral("rode minuutwijzer"));
 
-    Image2 = new ui::Image(this, QStringLiteral("Image2"), 120, 7440, 480, 420, assets::Picture::Dog);
-    Image2->setToolTipText(makerAddress);
+    Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
 
     lijnuur = clockface::makeHourHand(this, 3720, 1080, 3720, 3720);
     lijnuur->setAccessibleName(QStringLiteral("blauwe uurwijzer"));

@@ -2,7 +2,9 @@
 #include "exercises/frmuurenhalf.h"
 
 #include "clock/clockface.h"
+#include "shell/logo.h"
 #include "shell/navigation.h"
+#include "ui/captions.h"
 #include "ui/colors.h"
 #include "ui/random.h"
 
@@ -14,8 +16,6 @@ namespace exercises {
 
 namespace {
 
-constexpr QStringView makerAddress = u"https://brimvola.example.org";
-
 // How a half-hour answer is read back. "half 2" alone has no trailing blank.
 constexpr std::array<QStringView, 12> halfPhrases{{
     u" het is half 1 ", u" het is half 2", u" het is half 3 ", u" het is half 4 ",
@@ -23,23 +23,14 @@ constexpr std::array<QStringView, 12> halfPhrases{{
     u" het is half 9 ", u" het is half 10 ", u" het is half 11 ", u" het is half 12 ",
 }};
 
-// A caption's lines, joined by the CR LF pairs the labels break on.
-QString lines(const QStringList &parts) { return parts.join(QStringLiteral("\r\n")); }
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+using ui::lines;
+using ui::twoDigits;
 
 // On this screen the hour hand runs from the centre out to its tip, unlike the minute hand.
 void placeHourHand(ui::Line *hand, clockface::Point tip)
 {
     hand->setVisible(true);
     hand->setPoints(clockface::centre.x, clockface::centre.y, tip.x, tip.y);
-}
-
-ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
-{
-    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
-    dog->setToolTipText(makerAddress.toString());
-    return dog;
 }
 
 ui::Button *makeModeButton(QWidget *screen, const QString &name, int left, const QString &caption)
@@ -108,7 +99,7 @@ void frmuurenhalf::buildControls()
     cmdeinde->setAccessibleName(QStringLiteral("Stop"));
     cmdeinde->setVisible(false);
 
-    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 3840);
+    Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 3840);
     Shape2 = clockface::makeHub(this);
     lijnminuut = clockface::makeMinuteHand(this, 3720, 120, 3720, 3720, true);
     lijnminuut->setAccessibleName(QStringLiteral("minuutwijzer"));
@@ -118,7 +109,7 @@ void frmuurenhalf::buildControls()
     lblles3 = clockface::makeDigitalLabel(this, 7920, 4560, 4095, 3255);
     lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the time
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
-    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
+    Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
     // Four o'clock until the first question.
     lijnuur = clockface::makeHourHand(this, 3720, 3720, 6000, 4920);
     lijnuur->setAccessibleName(QStringLiteral("uurwijzer"));

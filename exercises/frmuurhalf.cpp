@@ -2,6 +2,7 @@
 #include "exercises/frmuurhalf.h"
 
 #include "clock/clockface.h"
+#include "shell/logo.h"
 #include "shell/navigation.h"
 #include "shell/screens.h"
 #include "ui/colors.h"
@@ -14,7 +15,6 @@ namespace exercises {
 
 namespace {
 
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
 const QColor answerPink = ui::rgb(255, 128, 128);
 const QColor answerOffered = ui::rgb(220, 237, 97);
 const QColor rightBack = ui::rgb(0, 255, 0);
@@ -69,8 +69,7 @@ void frmuurhalf::buildControls()
         cmduur[Index] = button;
     }
 
-    Image3 = new ui::Image(this, QStringLiteral("Image3"), 11280, 3960, 480, 420, assets::Picture::Dog);
-    Image3->setToolTipText(makerAddress);
+    Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 3960);
 
     Shape2 = clockface::makeHub(this);
 
@@ -84,8 +83,7 @@ void frmuurhalf::buildControls()
     lblles2->setAlignment(ui::Label::Align::Centre);
     lblles2->setReading(ui::Label::Reading::Whole);  // where the minute hand stands
 
-    Image2 = new ui::Image(this, QStringLiteral("Image2"), 120, 7440, 480, 420, assets::Picture::Dog);
-    Image2->setToolTipText(makerAddress);
+    Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
 
     // As stored: centre first, tip at half 12. Every later placement puts the tip first.
     lijnuur = clockface::makeHourHand(this, 3720, 3720, 2880, 960);

@@ -1,75 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmbasis.h"
 
-#include "shell/kinderen.h"
-#include "shell/navigation.h"
-#include "ui/colors.h"
-
 namespace shell {
 
 namespace {
 
-const QString makersAddress = QStringLiteral("https://brimvola.example.org");
+// Front to back. STOP has tab index 0, so it holds the focus when the menu first opens.
+constexpr std::array<MenuActivity, 4> activities{{
+    {u"Command1", u"alle uren en halve uren", 4800, true, ScreenId::frmleeruur, 4},
+    {u"Command2", u"uur", 840, false, ScreenId::frmuur, 3},
+    {u"Command3", u"half uur", 1560, false, ScreenId::frmuurhalf, 2},
+    {u"Command4", u"uur en half uur", 2280, false, ScreenId::frmuurenhalf, 1},
+}};
+constexpr MenuLayout exerciseMenu{u"frmbasis", u"T A K T I K K E N  eerste leerjaar", activities, 0};
 
 } // namespace
 
 frmbasis::frmbasis(Screens &screens)
-    : ui::Form(QStringLiteral("frmbasis"), QStringLiteral("T A K T I K K E N  eerste leerjaar"), 10260, 7260,
-               ui::FrameStyle::Sizable)
-    , m_screens(screens)
+    : ActivityMenu(screens, exerciseMenu)
+    , Command1(activity(0))
+    , Command2(activity(1))
+    , Command3(activity(2))
+    , Command4(activity(3))
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ui::rgb(255, 255, 255));
-    setPalette(p);
-    buildControls();
     connectHandlers();
-}
-
-void frmbasis::buildControls()
-{
-    auto activityButton = [this](const QString &name, int top, const QString &caption, ui::Button::Kind kind) {
-        auto *button = new ui::Button(this, name, 4440, top, 5295, 495, kind);
-        button->setCaption(caption);
-        button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
-        return button;
-    };
-    Command1 = activityButton(QStringLiteral("Command1"), 4800, QStringLiteral("alle uren en halve uren"),
-                              ui::Button::Kind::Graphical);
-    Command1->setBackColor(ui::rgb(255, 255, 128));
-    Command2 = activityButton(QStringLiteral("Command2"), 840, QStringLiteral("uur"), ui::Button::Kind::Standard);
-    Command3 = activityButton(QStringLiteral("Command3"), 1560, QStringLiteral("half uur"), ui::Button::Kind::Standard);
-    Command4 = activityButton(QStringLiteral("Command4"), 2280, QStringLiteral("uur en half uur"),
-                              ui::Button::Kind::Standard);
-
-    cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 120, 6480, 1815, 735);
-    cmdeinde->setBackColor(ui::rgb(128, 0, 0));
-    cmdeinde->setPicture(assets::Picture::Stop);
-
-    const Kinderen kinderen = makeKinderen(this);
-    imgmeisje = kinderen.imgmeisje;
-    imgkleur = kinderen.imgkleur;
-    imgkleur2 = kinderen.imgkleur2;
-    imgkleur3 = kinderen.imgkleur3;
-    imgchinees = kinderen.imgchinees;
-    imgwit = kinderen.imgwit;
-
-    Image2 = new ui::Image(this, QStringLiteral("Image2"), 3000, 6600, 480, 420, assets::Picture::Dog);
-    Image2->setToolTipText(makersAddress);
-
-    Shape1 = new ui::Shape(this, QStringLiteral("Shape1"), 3960, 360, 6255, 5535);
-    Shape1->setFill(ui::rgb(192, 0, 0));
-
-    ui::ZOrder order;
-    order << Command1 << Command2 << Command3 << Command4 << cmdeinde << imgmeisje << imgkleur << imgkleur2
-          << imgkleur3 << imgchinees << imgwit << Image2 << Shape1;
-    order.apply();
-
-    setTabOrder(cmdeinde, Command4);
-    setTabOrder(Command4, Command3);
-    setTabOrder(Command3, Command2);
-    setTabOrder(Command2, Command1);
-    // STOP holds the focus when the menu first opens, so Enter or Space leaves the program.
-    cmdeinde->setFocus();
 }
 
 void frmbasis::connectHandlers()
@@ -87,25 +41,12 @@ void frmbasis::connectHandlers()
     connect(imgkleur3, &ui::Image::clicked, this, &frmbasis::imgkleur3_Click);
 }
 
-void frmbasis::setVisible(bool visible)
-{
-    // The menu has no load or activate handling: it opens in the centre once and is then
-    // shown again wherever the pupil left it.
-    const bool first = visible && !m_placed;
-    if (first) {
-        m_placed = true;
-        centre();  // before the window exists, so the window manager puts the frame at that spot
-    }
-    ui::Form::setVisible(visible);
-    if (first)
-        centre();  // at once where the frame is known as soon as the window exists
-}
-
-void frmbasis::Command1_Click() { m_screens.navigation().openActivity(ScreenId::frmleeruur); }
-void frmbasis::Command2_Click() { m_screens.navigation().openActivity(ScreenId::frmuur); }
-void frmbasis::Command3_Click() { m_screens.navigation().openActivity(ScreenId::frmuurhalf); }
-void frmbasis::Command4_Click() { m_screens.navigation().openActivity(ScreenId::frmuurenhalf); }
-void frmbasis::cmdeinde_Click() { m_screens.navigation().openAbout(); }
+// Each opens what its row in the table says.
+void frmbasis::Command1_Click() { open(Command1); }
+void frmbasis::Command2_Click() { open(Command2); }
+void frmbasis::Command3_Click() { open(Command3); }
+void frmbasis::Command4_Click() { open(Command4); }
+void frmbasis::cmdeinde_Click() { stop(); }
 
 void frmbasis::imgmeisje_Click() { carouselStep(imgmeisje, imgwit); }
 void frmbasis::imgwit_Click() { carouselStep(imgwit, imgchinees); }

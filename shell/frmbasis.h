@@ -3,13 +3,11 @@
 // The exercise menu: four activity buttons on a dark-red panel, STOP, and a carousel of
 // six children of which one is visible at a time.
 
-#include "shell/screens.h"
-#include "ui/controls.h"
-#include "ui/form.h"
+#include "shell/activitymenu.h"
 
 namespace shell {
 
-class frmbasis : public ui::Form {
+class frmbasis : public ActivityMenu {
     Q_OBJECT
 public:
     explicit frmbasis(Screens &screens);
@@ -27,33 +25,14 @@ public:
     void imgkleur2_Click();
     void imgkleur3_Click();
 
-    // The close box does what STOP does, so the disabled backdrop is never left alone.
-    void frameClose() override { cmdeinde_Click(); }
-
+    // The activity buttons; STOP, the six children, Image2 and Shape1 are every menu's.
     ui::Button *Command1 = nullptr;
     ui::Button *Command2 = nullptr;
     ui::Button *Command3 = nullptr;
     ui::Button *Command4 = nullptr;
-    ui::Button *cmdeinde = nullptr;
-    ui::Image *imgmeisje = nullptr;
-    ui::Image *imgkleur = nullptr;
-    ui::Image *imgkleur2 = nullptr;
-    ui::Image *imgkleur3 = nullptr;
-    ui::Image *imgchinees = nullptr;
-    ui::Image *imgwit = nullptr;
-    ui::Image *Image2 = nullptr;
-    ui::Shape *Shape1 = nullptr;
-
-    // Centres the menu at its first show, before its window exists: under X11 the window manager
-    // then puts the frame at that spot, while later Qt places the client by a frame it may not know yet.
-    void setVisible(bool visible) override;
 
 private:
-    void buildControls();
     void connectHandlers();
-
-    Screens &m_screens;
-    bool m_placed = false;
 };
 
 } // namespace shell

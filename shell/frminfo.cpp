@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frminfo.h"
 
+#include "shell/logo.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
 #include "ui/units.h"
@@ -16,7 +17,6 @@ const QColor paleYellow = ui::rgb(255, 255, 192);
 const QString arial = QStringLiteral("Arial");
 
 const QString slogan = QStringLiteral("Brimvola,educatieve software voor de basisschool");
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
 const QString portalAddress = QStringLiteral("https://gratis.brimvola.example.org");
 
 // The farewell lasts this many ticks; the next one ends the program.
@@ -104,10 +104,8 @@ void frminfo::buildControls()
     lblmemo = credit(QStringLiteral("lblmemo"), 2355, 720, 3255, 330, QStringLiteral("Voor jou gemaakt door "), 14.25,
                      true);
 
-    Image4 = picture(this, QStringLiteral("Image4"), 120, 4080, 480, 420, assets::Picture::Dog);
-    Image4->setToolTipText(makerAddress);
-    Image3 = picture(this, QStringLiteral("Image3"), 8760, 4080, 480, 420, assets::Picture::Dog);
-    Image3->setToolTipText(makerAddress);
+    Image4 = makeLogo(this, QStringLiteral("Image4"), 120, 4080);
+    Image3 = makeLogo(this, QStringLiteral("Image3"), 8760, 4080);
 
     lblgeld = new ui::Label(this, QStringLiteral("lblgeld"), 1560, 4440, 7080, 735);
     lblgeld->setBackColor(ui::rgb(0, 0, 128));

@@ -1,73 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/frmminutenles.h"
 
-#include "shell/navigation.h"
-#include "ui/colors.h"
 #include "verder/oordeel.h"
 
 namespace verder {
 
-namespace {
-
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
-
-ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
-{
-    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
-    dog->setToolTipText(makerAddress);
-    dog->setAccessibleName(QStringLiteral("logo"));
-    return dog;
-}
-
-} // namespace
-
 frmminutenles::frmminutenles(shell::Screens &screens, Variant variant)
-    : ui::Form(QStringLiteral("frmminutenles"), QStringLiteral("Leer de minuutwijzer"), 11880, 7935,
-               ui::FrameStyle::Sizable)
-    , m_screens(screens)
+    : Lesson(screens, QStringLiteral("frmminutenles"), QStringLiteral("Leer de minuutwijzer"), stappen)
     , m_variant(variant)
 {
     buildControls();
-    connectHandlers();
-    QWidget::setTabOrder(cmdstart, cmdeinde);
-    cmdstart->setFocus();
 }
 
 frmminutenles::~frmminutenles() = default;
 
 void frmminutenles::buildControls()
 {
-    cmdeinde = new ui::Button(this, QStringLiteral("cmdeinde"), 720, 6960, 1335, 855);
-    cmdeinde->setBackColor(ui::rgb(128, 0, 0));
-    cmdeinde->setPicture(assets::Picture::Stop);
-    cmdeinde->setAccessibleName(QStringLiteral("Stop"));
-
-    cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6120, 6960, 1335, 855);
-    cmdstart->setBackColor(ui::rgb(192, 0, 192));
-    cmdstart->setPicture(assets::Picture::ShuttleFront);
-    cmdstart->setAccessibleName(QStringLiteral("Volgende stap"));
-
-    Shape3 = new ui::Shape(this, QStringLiteral("Shape3"), 7680, 120, 4095, 1215);  // outline only
     m_klok = std::make_unique<Wijzerklok>(this, 7575, 7935, eerstestap);
-    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
-    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
-
-    lblles2 = new ui::Label(this, QStringLiteral("lblles2"), 7560, 4560, 4215, 2295);
-    lblles2->setForeColor(ui::rgb(255, 0, 0));
-    lblles2->setFontName(QStringLiteral("Arial"));
-    lblles2->setFontSize(26.25);
-    lblles2->setFontBold(true);
-    lblles2->setAlignment(ui::Label::Align::Centre);
-    lblles2->setAccessibleDescription(QStringLiteral("digitale tijd"));
-
-    lblles = new ui::Label(this, QStringLiteral("lblles"), 7560, 0, 4215, 4575);
-    lblles->setForeColor(ui::rgb(0, 0, 255));
-    lblles->setFontName(QStringLiteral("Arial"));
-    lblles->setFontSize(18);
-    lblles->setAlignment(ui::Label::Align::Centre);
-    lblles->setAccessibleDescription(QStringLiteral("uitleg"));
-    lblles->setReading(ui::Label::Reading::Whole);
-
+    Image3->setAccessibleName(QStringLiteral("logo"));
+    Image2->setAccessibleName(QStringLiteral("logo"));
     makeKwartvlakken(this, shapevlak);
 
     Wijzerklok &k = *m_klok;
@@ -77,41 +28,8 @@ void frmminutenles::buildControls()
     order.apply();
 }
 
-void frmminutenles::connectHandlers()
+void frmminutenles::resetClock()
 {
-    connect(cmdstart, &ui::Button::clicked, this, [this] { cmdstart_Click(); });
-    connect(cmdeinde, &ui::Button::clicked, this, [this] { cmdeinde_Click(); });
-}
-
-// ---- Events
-
-void frmminutenles::Form_Load()
-{
-    teller = 0;
-    centre();
-}
-
-void frmminutenles::Form_Activate()
-{
-    teller = 0;
-    centre();
-}
-
-void frmminutenles::frameClose() { cmdeinde_Click(); }
-
-void frmminutenles::cmdstart_Click()
-{
-    teller = std::int16_t(teller + 1);
-    if (teller > stappen)
-        teller = 1;
-    toonstap();
-}
-
-void frmminutenles::cmdeinde_Click()
-{
-    // The menu is up before the screen is tidied, as in the hour lesson.
-    m_screens.navigation().returnToMenu(*this);
-    wisles();
     m_klok->zet(eerstestap);
     kleurKwart(0);
 }
@@ -135,12 +53,6 @@ void frmminutenles::toonstap()
                               QStringLiteral("de minuutwijzer staat "), QStringLiteral("op de %1 ").arg(minuteNumber(time.minute)),
                               QString(), QStringLiteral("dat is "), countingPoint(time, m_variant)}));
     lblles2->setCaption(lines({QString(), morningDigits(time), afternoonDigits(time)}));
-}
-
-void frmminutenles::wisles()
-{
-    lblles->setCaption(QString());
-    lblles2->setCaption(QString());
 }
 
 void frmminutenles::kleurKwart(int minute)

@@ -5,18 +5,15 @@
 // the minute hand points at and the moment the time is counted from, over a dial coloured
 // in the four quarters a teacher draws.
 
-#include "shell/screens.h"
-#include "ui/controls.h"
-#include "ui/form.h"
+#include "exercises/lesson.h"
 #include "verder/tijdwoorden.h"
 #include "verder/wijzerklok.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace verder {
 
-class frmminutenles : public ui::Form {
+class frmminutenles : public exercises::Lesson {
     Q_OBJECT
 public:
     frmminutenles(shell::Screens &screens, Variant variant);
@@ -25,39 +22,24 @@ public:
     static constexpr int stappen = timesOnTheDial;  // once round the dial, then again
     static constexpr Time eerstestap{3, 0};
 
-    // Controls, front to back.
-    ui::Button *cmdeinde = nullptr;
-    ui::Button *cmdstart = nullptr;
-    ui::Shape *Shape3 = nullptr;
-    ui::Image *Image3 = nullptr;
-    ui::Image *Image2 = nullptr;
-    ui::Label *lblles2 = nullptr;
-    ui::Label *lblles = nullptr;
+    // The quarters of the dial, between the hour hand and the dial; the lesson's controls and
+    // the clock lie in front of them.
     Kwartvlakken shapevlak;
 
-    std::int16_t teller = 0;  // 0 before the first step since the last activation, else 1..stappen
-
-    void Form_Load() override;
-    // Every visit starts the lesson again from its first step.
-    void Form_Activate() override;
-    void frameClose() override;
-
-    void cmdstart_Click();
-    void cmdeinde_Click();
-
-    void toonstap();
-    void wisles();
+    void toonstap() override;
 
     // The time of step n: five minutes on for every step after the first.
     static Time tijdVanStap(int n);
     Wijzerklok &klok() { return *m_klok; }
 
+protected:
+    // The clock back at three o'clock, as the lesson starts.
+    void resetClock() override;
+
 private:
     void buildControls();
-    void connectHandlers();
     void kleurKwart(int minute);
 
-    shell::Screens &m_screens;
     Variant m_variant;
     std::unique_ptr<Wijzerklok> m_klok;
 };

@@ -30,8 +30,6 @@ ui::Label *makeTextLabel(QWidget *screen, const QString &name, int left, int top
 
 } // namespace
 
-QString lines(const QStringList &parts) { return parts.join(QStringLiteral("\r\n")); }
-
 Oordeel::Oordeel(ui::Label *lblles, ui::Label *lblles2, ui::Label *lblles3, ui::Shape *shapedigitaal, Variant variant)
     : m_lblles(lblles)
     , m_lblles2(lblles2)

@@ -4,6 +4,7 @@
 // question in blue; when right, green with the phrase, a sentence about the minute hand and
 // the digital time before and after noon; when wrong, red with the right phrase.
 
+#include "ui/captions.h"
 #include "ui/controls.h"
 #include "verder/tijdwoorden.h"
 
@@ -36,7 +37,7 @@ private:
     Variant m_variant;
 };
 
-// A caption's lines, joined by the CR LF pairs the labels break on.
-QString lines(const QStringList &parts);
+// The screens of this part write their captions' lines as every screen does.
+using ui::lines;
 
 } // namespace verder

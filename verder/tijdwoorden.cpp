@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/tijdwoorden.h"
 
+#include "ui/captions.h"
+
 #include <QStringView>
 #include <cassert>
 
@@ -47,8 +49,6 @@ const MinuteStep &stepAt(int minute)
 }
 
 QString afterWord(Variant variant) { return variant == Variant::Flanders ? QStringLiteral("na") : QStringLiteral("over"); }
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -126,11 +126,14 @@ QString minuteSentence(Time time, Variant variant)
         + phrase(time, variant);
 }
 
-QString morningDigits(Time time) { return twoDigits(time.hour % 12) + QStringLiteral(" : ") + twoDigits(time.minute); }
+QString morningDigits(Time time)
+{
+    return ui::twoDigits(time.hour % 12) + QStringLiteral(" : ") + ui::twoDigits(time.minute);
+}
 
 QString afternoonDigits(Time time)
 {
-    return twoDigits(time.hour % 12 + 12) + QStringLiteral(" : ") + twoDigits(time.minute);
+    return ui::twoDigits(time.hour % 12 + 12) + QStringLiteral(" : ") + ui::twoDigits(time.minute);
 }
 
 } // namespace verder

@@ -2,6 +2,7 @@
 #include "verder/tweestappen.h"
 
 #include "clock/clockface.h"
+#include "shell/logo.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
 #include "ui/random.h"
@@ -12,20 +13,12 @@ namespace verder {
 
 namespace {
 
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
 const QColor wordYellow = ui::rgb(255, 255, 0);
 const QColor answerPink = ui::rgb(255, 128, 128);
 const QColor answerOffered = ui::rgb(220, 237, 97);
 
 // The screen first shows four o'clock, as the mixed exercise does.
 constexpr Time firstShown{4, 0};
-
-ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
-{
-    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
-    dog->setToolTipText(makerAddress);
-    return dog;
-}
 
 } // namespace
 
@@ -80,13 +73,13 @@ void Tweestappen<Woorden>::buildControls()
     cmdeinde->setPicture(assets::Picture::Stop);
     cmdeinde->setAccessibleName(QStringLiteral("Stop"));
 
-    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
+    Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 7440);
     m_klok = std::make_unique<Wijzerklok>(this, 7695, 7935, firstShown);
     lblles2 = Oordeel::makeZin(this, 7740, 1080, 4080, 1215);
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the digits
-    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
+    Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
     m_oordeel = std::make_unique<Oordeel>(lblles, lblles2, lblles3, shapedigitaal, m_variant);
