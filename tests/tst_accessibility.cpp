@@ -9,11 +9,13 @@
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/keyboard.h"
+#include "ui/optionbutton.h"
 #include "ui/statusbar.h"
 #include "ui/units.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <cmath>
 #include <vector>
@@ -447,6 +449,36 @@ private slots:
                 button->setAccessibleName(what);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    }
+
+    // An option button is a radio button to a reader, named by its caption and checked while
+    // chosen, also when a reader listened while it was made. Its action is a click, and a click
+    // keeps a chosen one chosen; one that does not show takes no action.
+    void optionButtonIsARadioButton()
+    {
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        QWidget screen;
+        auto *option = new ui::OptionButton(&screen, QStringLiteral("cmdniveau_1"), 0, 0, 1935, 495);
+        option->setCaption(QStringLiteral("hele uren"));
+        screen.show();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("hele uren"));
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        QSignalSpy clicked(option, &ui::Button::clicked);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(iface->state().checked);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(clicked.size(), 2);
+        QVERIFY(iface->state().checked);
+        option->hide();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 2);
     }
 
     // A frame only holds controls. To Orca a "frame" is a window, and the focus of a button in

@@ -9,6 +9,7 @@
 #include "ui/keyboard.h"
 #include "ui/colors.h"
 #include "ui/units.h"
+#include "ui/valuereading.h"
 #include "verder/frmzetklok.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -584,6 +586,17 @@ private slots:
         QCOMPARE(v.hands(), (Hands{0, 32}));  // whole hours: the minute hand goes back to 12
     }
 
+    // A screen that goes with a hand still held puts the hand down and tells nobody: the screen
+    // that would hear it is already gone.
+    void destroyedWhileHeld()
+    {
+        auto v = std::make_unique<Visit>();
+        QTest::mousePress(v->face(), Qt::LeftButton, {}, onDial(0, 1500));
+        QTest::mouseMove(v->face(), onDial(80, 1500));
+        QVERIFY(v->hand(Hand::Hour)->isVastgehouden());
+        v.reset();
+    }
+
     // A drag after a verdict clears it; a tap that leaves the hand in place does not.
     void dragClearsVerdict()
     {
@@ -611,15 +624,17 @@ private slots:
         QTest::addColumn<int>("tabs");   // from Start: 2 to the minute hand, 3 to the hour hand
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<Hands>("placed");
+        QTest::addColumn<int>("turns");  // the presses that turned a hand
         using K = QList<int>;
-        QTest::newRow("minute on, quarters") << 3 << 2 << K{Qt::Key_Right, Qt::Key_Up} << Hands{30, 0};
-        QTest::newRow("minute back past 12, five minutes") << 4 << 2 << K{Qt::Key_Left, Qt::Key_Down} << Hands{50, 0};
-        QTest::newRow("minute a quarter on, five minutes") << 4 << 2 << K{Qt::Key_PageUp, Qt::Key_Right} << Hands{20, 0};
-        QTest::newRow("minute a quarter back") << 4 << 2 << K{Qt::Key_PageDown} << Hands{45, 0};
-        QTest::newRow("minute stays, whole hours") << 1 << 2 << K{Qt::Key_Right, Qt::Key_PageUp} << Hands{0, 0};
+        QTest::newRow("minute on, quarters") << 3 << 2 << K{Qt::Key_Right, Qt::Key_Up} << Hands{30, 0} << 2;
+        QTest::newRow("minute back past 12, five minutes") << 4 << 2 << K{Qt::Key_Left, Qt::Key_Down} << Hands{50, 0} << 2;
+        QTest::newRow("minute a quarter on, five minutes") << 4 << 2 << K{Qt::Key_PageUp, Qt::Key_Right} << Hands{20, 0}
+                                                           << 2;
+        QTest::newRow("minute a quarter back") << 4 << 2 << K{Qt::Key_PageDown} << Hands{45, 0} << 1;
+        QTest::newRow("minute stays, whole hours") << 1 << 2 << K{Qt::Key_Right, Qt::Key_PageUp} << Hands{0, 0} << 0;
         QTest::newRow("hour an hour on and a place") << 1 << 3 << K{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Right}
-                                                     << Hands{0, 25};
-        QTest::newRow("hour back past 12") << 2 << 3 << K{Qt::Key_Left, Qt::Key_PageDown} << Hands{0, 131};
+                                                     << Hands{0, 25} << 3;
+        QTest::newRow("hour back past 12") << 2 << 3 << K{Qt::Key_Left, Qt::Key_PageDown} << Hands{0, 131} << 2;
     }
     void keys()
     {
@@ -627,6 +642,7 @@ private slots:
         QFETCH(int, tabs);
         QFETCH(QList<int>, keys);
         QFETCH(Hands, placed);
+        QFETCH(int, turns);
         Visit v;
         v.click(levels[niveau - 1]);
         frmzetklok &s = v.screen();
@@ -646,7 +662,7 @@ private slots:
         for (const int key : keys)
             QTest::keyClick(focused, Qt::Key(key));
         QCOMPARE(v.hands(), placed);
-        QCOMPARE(turned.size(), keys.size());
+        QCOMPARE(turned.size(), turns);
         // Still asking: the keys only turn.
         QCOMPARE(v.shownButtons(), sorted(asking));
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -722,6 +738,216 @@ private slots:
         QCOMPARE(v.hands(), (Hands{25, 42}));
         QCOMPARE(turned.size(), 1);
         QVERIFY(hour->state().focusable);
+    }
+
+    // A value a screen reader sets turns a hand as a key step does: onto the level's places,
+    // past the 12 either way, told as a turn. Not while the pointer holds the hand (the pointer
+    // has it), and a value that moves nothing or is no number turns nothing.
+    void valueSetByReader_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Hand>("hand");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<Hands>("placed");   // from 25 minutes, hour place 41
+        QTest::addColumn<int>("turns");
+        const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("minute to 20, five minutes") << 4 << Hand::Minute << 20.0 << false << Hands{20, 41} << 1;
+        QTest::newRow("minute to 20, onto a quarter") << 3 << Hand::Minute << 20.0 << false << Hands{15, 41} << 1;
+        QTest::newRow("minute, whole hours: the 12") << 1 << Hand::Minute << 30.0 << false << Hands{0, 41} << 1;
+        QTest::newRow("minute below 0, back past the 12") << 4 << Hand::Minute << -5.0 << false << Hands{55, 41} << 1;
+        QTest::newRow("hour to half 4") << 4 << Hand::Hour << 3.5 << false << Hands{25, 42} << 1;
+        QTest::newRow("hour past the 12") << 4 << Hand::Hour << 12.25 << false << Hands{25, 3} << 1;
+        QTest::newRow("the value it has") << 4 << Hand::Minute << 25.0 << false << Hands{25, 41} << 0;
+        QTest::newRow("held by the pointer") << 4 << Hand::Minute << 40.0 << true << Hands{25, 41} << 0;
+        QTest::newRow("not a number") << 4 << Hand::Minute << nan << false << Hands{25, 41} << 0;
+        QTest::newRow("infinite") << 4 << Hand::Hour << inf << false << Hands{25, 41} << 0;
+        QTest::newRow("billions of minutes on, round the dial") << 4 << Hand::Minute << 7500000020.0 << false
+                                                                << Hands{20, 41} << 1;
+    }
+    void valueSetByReader()
+    {
+        QFETCH(int, niveau);
+        QFETCH(Hand, hand);
+        QFETCH(double, value);
+        QFETCH(bool, held);
+        QFETCH(Hands, placed);
+        QFETCH(int, turns);
+        Visit v;
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet({25, 41});
+        const QPoint minuteMiddle = onDial(150, 3300);
+        if (held) {
+            QTest::mousePress(v.face(), Qt::LeftButton, {}, minuteMiddle);
+            QVERIFY(v.hand(hand)->isVastgehouden());
+        }
+        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::gedraaid);
+        QSignalSpy told(ui::ValueReading::of(v.hand(hand)), &ui::ValueReading::turned);
+        QAccessible::queryAccessibleInterface(v.hand(hand))->valueInterface()->setCurrentValue(value);
+        QCOMPARE(v.hands(), placed);
+        QCOMPARE(turned.size(), turns);
+        QCOMPARE(told.size(), turns);
+        if (held) {
+            QVERIFY(v.hand(hand)->isVastgehouden());
+            QTest::mouseMove(v.face(), onDial(90, 3300));
+            QTest::mouseRelease(v.face(), Qt::LeftButton, {}, onDial(90, 3300));
+            QCOMPARE(v.hands(), (Hands{15, 41}));
+        }
+    }
+
+    // For a screen reader the levels are one group of radio buttons with the chosen one checked,
+    // and a level's action does what a click does, in every state the levels show in.
+    void levelsForScreenReaders_data()
+    {
+        QTest::addColumn<bool>("judged");   // a verdict shows when the level is chosen
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("another level, at first") << false << 3;
+        QTest::newRow("the lit level, at first") << false << 1;
+        QTest::newRow("the lit level after a verdict") << true << 1;
+        QTest::newRow("another level after a verdict") << true << 4;
+    }
+    void levelsForScreenReaders()
+    {
+        QFETCH(bool, judged);
+        QFETCH(int, chosen);
+        // The same pupil twice: once with the mouse, once through a screen reader's action.
+        const auto play = [&](bool byReader) {
+            Visit v;
+            if (judged) {
+                v.ask({5, 0});
+                v.click("cmdklaar");
+            }
+            ui::Button *level = v.get(levels[chosen - 1]);
+            if (byReader) {
+                QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(level)->actionInterface();
+                const QStringList names = actions->actionNames();
+                // What a reader offers first is what it does on the pupil's command.
+                if (names.isEmpty() || names.first() == QAccessibleActionInterface::setFocusAction())
+                    return QStringList{QStringLiteral("no action offered: ") + names.join(u',')};
+                actions->doAction(names.first());
+                QTest::qWait(200);   // an animated click comes a moment later
+            } else {
+                QTest::mouseClick(level, Qt::LeftButton);
+            }
+            QStringList seen{QStringLiteral("niveau %1").arg(v.screen().niveau),
+                             QStringLiteral("asking %1").arg(v.screen().vraagGesteld()),
+                             QStringLiteral("lblles ") + v.label("lblles")->caption(),
+                             QStringLiteral("shown ") + v.shownButtons().join(u' ')};
+            int checkedForReader = 0;
+            for (int i = 1; i <= levelCount; ++i) {
+                QAccessibleInterface *one = QAccessible::queryAccessibleInterface(v.get(levels[i - 1]));
+                seen << QStringLiteral("%1: role %2, checked %3, lit %4, checkable %5")
+                            .arg(levels[i - 1])
+                            .arg(one->role() == QAccessible::RadioButton ? "radio button" : "other")
+                            .arg(one->state().checked)
+                            .arg(v.get(levels[i - 1])->backColor() == lit)
+                            .arg(one->state().checkable);
+                checkedForReader += one->state().checked ? 1 : 0;
+            }
+            seen << QStringLiteral("checked for a reader: %1").arg(checkedForReader);
+            return seen;
+        };
+        const QStringList byMouse = play(false), byReader = play(true);
+        QCOMPARE(byReader, byMouse);
+        QCOMPARE(byMouse.last(), QStringLiteral("checked for a reader: 1"));
+        QVERIFY2(byMouse.contains(QStringLiteral("%1: role radio button, checked 1, lit 1, checkable 1").arg(levels[chosen - 1])),
+                 qPrintable(byMouse.join(u'\n')));
+    }
+
+    // While a question is asked the levels are gone: a reader's action on one changes nothing.
+    void hiddenLevelTakesNoAction()
+    {
+        Visit v;
+        v.ask({5, 0});
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(v.get("cmdniveau_3"))->actionInterface();
+        for (const QString &name : actions->actionNames())
+            actions->doAction(name);
+        QTest::qWait(200);
+        QCOMPARE(v.screen().level(), Level::HeleUren);
+        QVERIFY(v.screen().vraagGesteld());
+        for (const QString &name : levels)
+            QCOMPARE(v.get(name)->isChecked(), name == levels[0]);
+    }
+
+    // At whole hours the minute hand has only the 12. The first key on it that moves nothing
+    // says why, once, to the voice and to a screen reader; more such keys tell nothing and
+    // leave the verdict be. Back on the hand, its first such key says it again.
+    void keyThatMovesNothing()
+    {
+        ui::announcements::setListening(true);
+        const auto stopListening = qScopeGuard([] { ui::announcements::setListening(false); });
+        Visit v;
+        frmzetklok &s = v.screen();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QSignalSpy told(ui::Announcer::of(&s), &ui::Announcer::announced);
+        const auto heard = [&told] {
+            if (told.isEmpty())
+                told.wait(500);
+            QTest::qWait(100);
+            QStringList texts;
+            for (const QList<QVariant> &one : told)
+                texts << one.at(0).toString();
+            told.clear();
+            return texts;
+        };
+        const QString stays = QStringLiteral("bij hele uren blijft de minuutwijzer op de 12");
+        Zetwijzer *minute = v.hand(Hand::Minute);
+        QAccessibleInterface *forReader = QAccessible::queryAccessibleInterface(minute);
+        ui::ValueReading *reading = ui::ValueReading::of(minute);
+        QSignalSpy voice(reading, &ui::ValueReading::turned);
+        QSignalSpy turned(&s.klok(), &verder::Zetklok::gedraaid);
+
+        // A minute hand left on the 6 by another level: the first key puts it on the 12.
+        v.click("cmdniveau_2");
+        s.klok().zet({30, 36});
+        v.click("cmdniveau_1");
+        v.ask({4, 0});
+        v.click("cmdklaar");
+        heard();
+        minute->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(minute, Qt::Key_Right);
+        QCOMPARE(v.hands(), (Hands{0, 36}));
+        QCOMPARE(turned.size(), 1);
+        QCOMPARE(reading->words(), QStringLiteral("3 uur"));
+        heard();
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        heard();
+
+        // Then a key moves nothing: why is said once, with the voice's words and the value's.
+        voice.clear();
+        turned.clear();
+        QTest::keyClick(minute, Qt::Key_Right);
+        QCOMPARE(v.hands(), (Hands{0, 36}));
+        QCOMPARE(voice.size(), 1);
+        QCOMPARE(reading->words(), stays);
+        QCOMPARE(forReader->text(QAccessible::Value), stays);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(heard(), QStringList{});   // the focused hand's value text carries it
+#else
+        QCOMPARE(heard(), QStringList{stays});
+#endif
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up})
+            QTest::keyClick(minute, key);
+        QCOMPARE(heard(), QStringList{});
+        QCOMPARE(voice.size(), 1);
+        QCOMPARE(turned.size(), 0);
+        QCOMPARE(v.label("lblles")->backColor(), red);
+
+        // Away and back: the value is the time again, and the first key that moves nothing
+        // says why again.
+        v.hand(Hand::Hour)->setFocus(Qt::TabFocusReason);
+        minute->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), minute);
+        QCOMPARE(forReader->text(QAccessible::Value), QStringLiteral("3 uur"));
+        QTest::keyClick(minute, Qt::Key_Left);
+        QCOMPARE(voice.size(), 2);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(heard(), QStringList{stays});
+#endif
+        QTest::keyClick(minute, Qt::Key_Left);
+        QCOMPARE(voice.size(), 2);
     }
 
     // A screen reader hears the question, each verdict with its mistake and, after every key

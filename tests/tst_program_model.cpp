@@ -343,6 +343,10 @@ public:
     // A hand of zet de klok turned to a place, by a screen reader or by keys.
     void turnHand(const QString &hand, int stand)
     {
+        // A turn to where the hand stands (the minute hand at whole hours) moves nothing: the
+        // verdict stays.
+        if (stand == (hand == "minuutwijzer" ? m_zet.minuteHand : m_zet.hourPlace))
+            return;
         if (hand == "minuutwijzer")
             m_zet.minuteHand = stand;
         else

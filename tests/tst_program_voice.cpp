@@ -300,6 +300,13 @@ void tst_program_voice::said_data()
         << asked + QStringList{"hands 15 45", "click frmzetklok/cmdklaar"} << "key minuutwijzer Right"
         << QStringList{"say Zet de klok op kwart voor 4", "say ongeveer half 4"};
     QTest::newRow("zet de klok: a drag says nothing") << asked << "drag 0 90" << QStringList{};
+    // At whole hours the minute hand stays on the 12: a key that moves it nowhere says why, once.
+    const QStringList heleUren{"verder", "click frmmecenaat1/cmdkombinnen", "click frmverder/cmdzetklok", "asks 3:00",
+                               "click frmzetklok/cmdstart"};
+    QTest::newRow("zet de klok: whole hours, a key that moves nothing says why")
+        << heleUren << "key minuutwijzer Right" << QStringList{"say bij hele uren blijft de minuutwijzer op de 12"};
+    QTest::newRow("zet de klok: whole hours, said once")
+        << heleUren + QStringList{"key minuutwijzer Right"} << "key minuutwijzer PgDown" << QStringList{};
 
     // Buttons taking the keyboard focus are read at once; the mouse's own focus is not.
     QTest::newRow("focus: Klik hier en start !") << QStringList{} << "tab frmmecenaat1/cmdkombinnen"

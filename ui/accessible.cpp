@@ -2,6 +2,7 @@
 #include "ui/accessible.h"
 
 #include "ui/controls.h"
+#include "ui/optionbutton.h"
 #include "ui/statusbar.h"
 
 #include <QAccessibleWidget>
@@ -104,6 +105,53 @@ public:
 
 private:
     Image *image() const { return static_cast<Image *>(widget()); }
+};
+
+// ---- Option buttons: a radio button, checked when chosen, whose action is a click. Qt would
+// offer a checkable button's "Toggle", which flips it without a click: the screen would not
+// hear of the choice, and two would be checked.
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(OptionButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        const QStringList own = button()->isEnabled() ? QStringList{pressAction()} : QStringList();
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() && action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // A pupil clicks only what shows.
+        if (button()->isEnabled() && button()->isVisible())
+            button()->click();
+    }
+
+private:
+    OptionButton *button() const { return static_cast<OptionButton *>(widget()); }
 };
 
 // Panels and the hub drawn behind other controls are decoration too.
@@ -227,6 +275,8 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new LabelAccessible(static_cast<Label *>(object));
     if (className == QLatin1String("ui::Image"))
         return new ImageAccessible(static_cast<Image *>(object));
+    if (className == QLatin1String("ui::OptionButton"))
+        return new OptionAccessible(static_cast<OptionButton *>(object));
     if (className == QLatin1String("ui::Shape"))
         return new ShapeAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("ui::StatusBar"))

@@ -2,7 +2,8 @@
 #pragma once
 // What each kind of control is to a screen reader: a label a read-only text, a picture a
 // pupil can press a button with the Dutch name from the picture catalogue and any other
-// picture or shape nameless decoration, the status bar's painted panels readable children.
+// picture or shape nameless decoration, an option button a radio button, the status bar's
+// painted panels readable children.
 
 #include <QString>
 

@@ -28,10 +28,11 @@ ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
     return dog;
 }
 
-ui::Button *makeWordButton(QWidget *screen, const QString &name, int left, int top, int width, int height,
-                           const QString &caption, const QColor &back, bool bold)
+template <class Kind = ui::Button>
+Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, int width, int height,
+                     const QString &caption, const QColor &back, bool bold)
 {
-    auto *button = new ui::Button(screen, name, left, top, width, height);
+    auto *button = new Kind(screen, name, left, top, width, height);
     button->setCaption(caption);
     button->setBackColor(back);
     button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, bold);
@@ -60,19 +61,24 @@ frmzetklok::frmzetklok(shell::Screens &screens, Variant variant)
     setKeyboardOrder();
 }
 
-frmzetklok::~frmzetklok() = default;
+frmzetklok::~frmzetklok()
+{
+    // The screen's widgets go after it; a hand still held is put down as they hide, and tells a
+    // screen that is no more.
+    QObject::disconnect(m_klok, nullptr, this, nullptr);
+}
 
 void frmzetklok::buildControls()
 {
-    // The levels in two rows under the sentence, where the reading screens offer their answers.
+    // The levels in two rows under the sentence, where the reading screens offer their answers;
+    // one of them is chosen, so they are option buttons.
     const char *levels[] = {"hele uren", "halve uren", "kwartieren", "vijf minuten"};
     for (int Index = 1; Index <= zetklok::levelCount; ++Index) {
         const int column = (Index - 1) % 2, row = (Index - 1) / 2;
-        auto *button = makeWordButton(this, QStringLiteral("cmdniveau_%1").arg(Index), 7800 + column * 2040,
-                                      2880 + row * 600, 1935, 495, QString::fromUtf8(levels[Index - 1]),
-                                      ui::system::buttonFace, false);
-        button->setCheckable(true);
-        cmdniveau[Index] = button;
+        cmdniveau[Index] = makeWordButton<ui::OptionButton>(this, QStringLiteral("cmdniveau_%1").arg(Index),
+                                                            7800 + column * 2040, 2880 + row * 600, 1935, 495,
+                                                            QString::fromUtf8(levels[Index - 1]), ui::system::buttonFace,
+                                                            false);
     }
 
     cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6240, 6960, 1335, 855);

@@ -9,6 +9,7 @@
 #include "ui/controlarray.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/optionbutton.h"
 #include "verder/oordeel.h"
 #include "verder/tijdwoorden.h"
 #include "verder/zetklok.h"
@@ -24,7 +25,7 @@ public:
     ~frmzetklok() override;
 
     // Controls, front to back.
-    ui::ControlArray<ui::Button, 1, zetklok::levelCount> cmdniveau;  // hele uren, halve uren, kwartieren, vijf minuten
+    ui::ControlArray<ui::OptionButton, 1, zetklok::levelCount> cmdniveau;  // hele uren, halve uren, kwartieren, vijf minuten
     ui::Button *cmdstart = nullptr;
     ui::Button *cmdtip = nullptr;
     ui::Button *cmdklaar = nullptr;

@@ -89,13 +89,16 @@ public:
     }
 
     QVariant currentValue() const override { return sliderValue(hand()->hand(), hand()->stand()); }
+    // Any number a reader sends is a direction of the hand, round the dial as often as it says.
     void setCurrentValue(const QVariant &value) override
     {
         const double v = value.toDouble();
+        if (!std::isfinite(v))
+            return;
         if (hand()->hand() == Hand::Minute)
-            hand()->draai(zetklok::dropMinuteHand(v * 6.0, hand()->klok().niveau()));
+            hand()->draai(zetklok::dropMinuteHand(std::fmod(v, 60.0) * 6.0, hand()->klok().niveau()));
         else
-            hand()->draai(zetklok::dropHourHand(v * 30.0));
+            hand()->draai(zetklok::dropHourHand(std::fmod(v, 12.0) * 30.0));
     }
     QVariant maximumValue() const override { return sliderValue(hand()->hand(), hand()->hand() == Hand::Minute ? 55 : 11); }
     QVariant minimumValue() const override { return hand()->hand() == Hand::Minute ? 0.0 : 1.0; }
@@ -152,13 +155,14 @@ Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
     ui::keyboard::setUsesArrows(this);
     setMargin(ringRoom);
     // Turned by keys, a hand says the time the clock now shows, not where the hand alone is.
-    ui::ValueReading::mark(this, [this] { return m_klok.inWoorden(); });
+    ui::ValueReading::mark(this, [this] { return m_blijft ? zetklok::minuteHandStays(m_klok.niveau()) : m_klok.inWoorden(); });
 }
 
 void Zetwijzer::zet(int stand)
 {
     m_stand = stand;
     m_vastgehouden = false;
+    m_blijft = m_blijftGezegd = false;
     draw(degreesOf(m_hand, stand));
     QAccessibleValueChangeEvent changed(this, sliderValue(m_hand, stand));
     QAccessible::updateAccessibility(&changed);
@@ -262,22 +266,41 @@ void Zetwijzer::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (m_vastgehouden)
-        return;  // the pointer has it
     draai(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.niveau())
                                  : zetklok::turnHourHand(m_stand, *turn));
 }
 
 void Zetwijzer::draai(int stand)
 {
+    if (m_vastgehouden)
+        return;  // the pointer has it
+    if (stand == m_stand) {
+        blijftStaan();
+        return;
+    }
     zet(stand);
     emit gedraaid();
     // After the screen's own answer to the turn, so that what it says comes first.
     ui::ValueReading::of(this)->noteTurned();
 }
 
+void Zetwijzer::blijftStaan()
+{
+    // At whole hours the minute hand has only the 12, and every key would say the same time
+    // again without a reason: the first key says why, once, the next ones are still. The hand
+    // stays in the tab order, as a hand another level left elsewhere is put back by a key.
+    if (m_hand != Hand::Minute || m_blijftGezegd || zetklok::minuteHandStays(m_klok.niveau()).isEmpty())
+        return;
+    m_blijft = m_blijftGezegd = true;
+    QAccessibleValueChangeEvent changed(this, sliderValue(m_hand, m_stand));
+    QAccessible::updateAccessibility(&changed);
+    ui::ValueReading::of(this)->noteTurned();
+}
+
 void Zetwijzer::focusInEvent(QFocusEvent *event)
 {
+    // Back on the hand, its value is the time again, and a key that moves nothing says why again.
+    m_blijft = m_blijftGezegd = false;
     ui::Line::focusInEvent(event);
     update();
 }

@@ -25,7 +25,8 @@ public:
     int stand() const { return m_stand; }
     void zet(int stand);
     // Turned by the pupil, a step of the keys or a screen reader setting the value: placed,
-    // and told as gedraaid().
+    // and told as gedraaid(). Not while the pointer holds it; a turn to where it stands
+    // moves nothing and is no turn.
     void draai(int stand);
 
     // Taken by the pointer, it follows its direction until let go, then snaps.
@@ -49,11 +50,14 @@ protected:
 private:
     double degrees() const;
     void draw(double degrees);
+    void blijftStaan();
 
     Zetklok &m_klok;
     zetklok::Hand m_hand;
     int m_stand = 0;
     bool m_vastgehouden = false;
+    bool m_blijft = false;          // a key moved it nowhere: it says why instead of the time
+    bool m_blijftGezegd = false;    // ... and has said so since it last moved or took the focus
     double m_volgt = 0;   // the pointer's direction while held
 };
 

@@ -97,6 +97,11 @@ int turnHourHand(int place, Turn turn)
     return place;
 }
 
+QString minuteHandStays(Level level)
+{
+    return level == Level::HeleUren ? QStringLiteral("bij hele uren blijft de minuutwijzer op de 12") : QString();
+}
+
 std::optional<Time> shownTime(Hands hands)
 {
     if (wrap(hands.hourPlace, placesPerHour) != hands.minute / 5)

@@ -73,6 +73,10 @@ enum class Turn { StepOn, StepBack, BigOn, BigBack };
 int turnMinuteHand(int minute, Turn turn, Level level);
 int turnHourHand(int place, Turn turn);
 
+// What a key on the minute hand says when the level leaves it nowhere else to go: at whole
+// hours it stays on the 12. Empty at the other levels, where every key moves it.
+QString minuteHandStays(Level level);
+
 // The time the clock shows when the hour hand stands where the minute hand puts it.
 std::optional<Time> shownTime(Hands hands);
 
