@@ -2,6 +2,7 @@
 #include "verder/frmzetklok.h"
 
 #include "clock/clockface.h"
+#include "shell/logo.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
 #include "ui/random.h"
@@ -13,20 +14,12 @@ namespace verder {
 
 namespace {
 
-const QString makerAddress = QStringLiteral("https://brimvola.example.org");
 const QColor levelLit = ui::rgb(255, 255, 0);
 const QColor answerPink = ui::rgb(255, 128, 128);
 const QColor tipLavender = ui::rgb(192, 192, 255);
 
 // A fresh cardboard clock shows twelve o'clock.
 constexpr zetklok::Hands firstShown{0, 0};
-
-ui::Image *makeDog(QWidget *screen, const QString &name, int left, int top)
-{
-    auto *dog = new ui::Image(screen, name, left, top, 480, 420, assets::Picture::Dog);
-    dog->setToolTipText(makerAddress);
-    return dog;
-}
 
 template <class Kind = ui::Button>
 Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, int width, int height,
@@ -97,7 +90,7 @@ void frmzetklok::buildControls()
     cmdeinde->setPicture(assets::Picture::Stop);
     cmdeinde->setAccessibleName(QStringLiteral("Stop"));
 
-    Image3 = makeDog(this, QStringLiteral("Image3"), 11280, 7440);
+    Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 7440);
     m_klok = new Zetklok(this, 7695, 7935, firstShown, m_variant);
     // A wrong verdict has up to five lines and its reason up to four: the verdict is taller
     // than on the reading screens, the reason reaches down to the levels.
@@ -106,7 +99,7 @@ void frmzetklok::buildControls()
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     lblles3->setReading(ui::Label::Reading::LastLine);
-    Image2 = makeDog(this, QStringLiteral("Image2"), 120, 7440);
+    Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 1680);
     lblles->setReading(ui::Label::Reading::Whole);
