@@ -9,6 +9,7 @@
 #include <libspeechd.h>
 
 #include <QByteArray>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -25,10 +26,21 @@ namespace voice {
 
 namespace {
 
+// One line, whatever the library's reason spans.
 void giveUp(const char *why, const char *detail = nullptr)
 {
+    std::string reason;
+    for (const char *c = detail; c && *c; ++c) {
+        const bool blank = std::isspace(static_cast<unsigned char>(*c));
+        if (!blank)
+            reason += *c;
+        else if (!reason.empty() && reason.back() != ' ')
+            reason += ' ';
+    }
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.'))
+        reason.pop_back();
     std::fprintf(stderr, "klokkijken: --voorlezen: %s%s%s%s; the game goes on without a voice.\n", why,
-                 detail ? " (" : "", detail ? detail : "", detail ? ")" : "");
+                 reason.empty() ? "" : " (", reason.c_str(), reason.empty() ? "" : ")");
     std::fflush(stderr);
 }
 
@@ -123,11 +135,12 @@ void serve(const std::shared_ptr<Line> &line)
         }
         if (!connection || failed)
             continue;
-        // A new message waits behind the one being said; cancel that one first.
-        int result = spd_cancel(connection);
-        if (ask == Ask::say && result == 0)
-            result = spd_say(connection, SPD_TEXT, text.c_str());
-        if (result != 0) {
+        // A new message waits behind the one being said; cancel that one first. (A message's
+        // id is the reply to a say.)
+        bool answered = spd_cancel(connection) == 0;
+        if (ask == Ask::say && answered)
+            answered = spd_say(connection, SPD_TEXT, text.c_str()) > 0;
+        if (!answered) {
             giveUp("the speech service stopped answering");
             failed = true;
         }
