@@ -450,6 +450,7 @@ def section_voice(b, runs):
     mapped = {name: set() for name, _ in variants}
     idle = []
     words = {"not running": [], "running": []}
+    farewell = []
     paints = {"not running": [], "running": []}
     with Sound() as sound, Desktop(b.klok, env={"XDG_RUNTIME_DIR": sound.dir}) as d:
         watch = MapWatch(b.mapwatch, d.env)
@@ -494,6 +495,26 @@ def section_voice(b, runs):
                     print(f"  first words, service {state}, run {run}{' (warm-up)' if not run else ''}: "
                           f"first paint {painted:.1f} ms after exec, words {heard} ms after it", flush=True)
             service.let_go()
+            # The farewell with the voice on, the service idle: the end comes as without it.
+            pointer = Pointer(d.display)
+            try:
+                for run in range(runs):
+                    proc, t0 = launch(d, b.klok, ["--voorlezen"])
+                    try:
+                        d.window(size=S.ENTRY_SIZE)
+                        sound.heard_after(t0 / 1e9 - time.monotonic() + time.time(), within=60, timeout=70)
+                        d.key("Return")
+                        menu = d.window(S.MENU)
+                        sound.quiet_for(0.5)
+                        clicked = pointer.click(*menu.at(*S.MENU_STOP))
+                        status, ended = wait_for_exit(proc, 30)
+                    finally:
+                        end(proc)
+                    farewell.append(round((ended - clicked) / 1e9, 4))
+                    print(f"  farewell with the voice, run {run + 1}: click→exit {farewell[-1]:.4f} s, status {status}",
+                          flush=True)
+            finally:
+                pointer.close()
         finally:
             watch.stop()
 
@@ -528,7 +549,8 @@ def section_voice(b, runs):
                        up_VmRSS_kB=spread([m["VmRSS"] for m in mem_up[name]]),
                        mapped=sorted(mapped[name])) for name, _ in variants} | dict(
         clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle,
-        first_words={state: dict(painted_ms=spread(paints[state]), words_ms=spread(words[state])) for state in words})
+        first_words={state: dict(painted_ms=spread(paints[state]), words_ms=spread(words[state])) for state in words},
+        farewell_click_to_exit_s=spread(farewell))
 
 
 def callgrind_totals(path):
@@ -875,6 +897,14 @@ def table(results, build):
                          f"{w['median']:.0f} ms ({w['min']:.0f}–{w['max']:.0f})", "—", "—",
                          f"≤ {FIRST_WORDS_GOAL_MS} ms", met(w["median"] <= FIRST_WORDS_GOAL_MS),
                          "bench/run.sh voice"))
+        if "farewell_click_to_exit_s" in v:
+            r = v["farewell_click_to_exit_s"]
+            off_fw = s.get("farewell", {}).get("idle", {}).get("click_to_exit_s")
+            rows.append((f"Voice: farewell, STOP click to exit, speech service idle, median (min–max) of "
+                         f"{len(r['runs'])}", f"{r['median']:.4f} s ({r['min']:.4f}–{r['max']:.4f})",
+                         f"{off_fw['median']:.4f} s (the farewell section)" if off_fw else "—", "—",
+                         f"{FAREWELL:.3f} s … +{FAREWELL_CLICK_ALLOWANCE * 1000:.0f} ms",
+                         met(FAREWELL <= r["median"] <= FAREWELL + FAREWELL_CLICK_ALLOWANCE), "bench/run.sh voice"))
         tick_ms = 1000 / v["clock_ticks_per_s"]
         for row in v["idle"]:
             rows.append((f"Voice: idle CPU (utime+stime) in {v['idle_span_s']:.0f} s: {row['screen']}",
