@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <utility>
 
 namespace voice {
 
