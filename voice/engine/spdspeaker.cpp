@@ -63,7 +63,7 @@ struct Line {
     SPDConnection *connection = nullptr;
 };
 
-// The service's reply to a lost connection is a failed write; that must not end the game.
+// Writing to a service that is gone raises SIGPIPE; that must not end the game.
 void ignoreBrokenPipesOnThisThread()
 {
     sigset_t pipe;
@@ -89,7 +89,8 @@ SPDConnection *open()
     // Without any synthesizer the service has only its stand-in, which it does not list.
     char **modules = spd_list_modules(connection);
     const bool canSpeak = modules && modules[0];
-    free_spd_modules(modules);
+    if (modules)
+        free_spd_modules(modules);
     if (!canSpeak) {
         giveUp("the speech service has no voice (for a Dutch one: Debian package speech-dispatcher-espeak-ng)");
         spd_close(connection);
