@@ -28,10 +28,13 @@ bool haveDisplay()
 }
 
 // The farewell ends everything at once: no window closes one by one, no handler runs after.
-[[noreturn]] void endAtOnce()
+// Only the program's own streams are flushed: a library's stream may stay locked by a thread
+// that waits on a service that does not answer.
+[[noreturn]] void endAtOnce(int code)
 {
-    std::fflush(nullptr);
-    std::_Exit(0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 } // namespace
@@ -83,10 +86,21 @@ int main(int argc, char **argv)
     QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     const app::Options &options = *commandLine.run;
-    app::App klok(endAtOnce, options.verder ? std::optional(options.variant) : std::nullopt);
-    klok.start();
     std::unique_ptr<voice::Voorlezen> voorlezen;
+    const auto farewell = [&voorlezen] {
+        if (voorlezen)
+            voorlezen->speaker.hush();
+        endAtOnce(0);
+    };
+    app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt);
+    klok.start();
     if (commandLine.run->voorlezen)
         voorlezen = std::make_unique<voice::Voorlezen>();
-    return application.exec();
+    const int code = application.exec();
+    if (!voorlezen)
+        return code;
+    // The backdrop was closed: the voice has a moment to let go, and then the end comes as
+    // at the farewell, whatever the speech service still holds.
+    voorlezen.reset();
+    endAtOnce(code);
 }

@@ -383,12 +383,65 @@ def section_walk(b):
 
 
 SPEECH_LIBRARIES = ("klokkijken-voice.so", "libQt6TextToSpeech", "libspeechd")
+FIRST_WORDS_GOAL_MS = 1000
+
+
+class SpeechService:
+    """The speech service of the voice's rig, as a desktop has it: not running until its first
+    client starts it, or kept running by a client of its own (it ends 5 s after its last one)."""
+
+    def __init__(self, sound):
+        self.dir = os.path.join(sound.dir, "speech-dispatcher")
+        self.keeper = None
+
+    def stop(self):
+        self.let_go()
+        try:
+            with open(os.path.join(self.dir, "pid", "speech-dispatcher.pid")) as f:
+                pid = int(f.read().strip())
+            os.kill(pid, 15)
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                os.kill(pid, 0)
+                time.sleep(0.05)
+            raise Failure("the speech service did not end")
+        except (OSError, ValueError):
+            pass
+
+    def keep(self):
+        import socket
+        self.keeper = socket.socket(socket.AF_UNIX)
+        self.keeper.connect(os.path.join(self.dir, "speechd.sock"))
+
+    def let_go(self):
+        if self.keeper:
+            self.keeper.close()
+            self.keeper = None
+
+
+def first_words(d, watch, sound, b):
+    """Launches with the voice; exec to the entry screen's first paint, and from that paint to
+    the first 50 ms of its button's words on the sound server (the first loud 50 ms stretch the
+    recorder of the null sink's monitor takes: its arrival, so the sound began up to 50 ms
+    sooner), both in ms."""
+    sound.quiet_for(0.5)
+    proc, t0 = launch(d, b.klok, ["--voorlezen"])
+    try:
+        painted = watch.wait(proc.pid, "paint", size=S.ENTRY_SIZE, timeout=10)
+        wall = painted["t"] / 1e9 + (time.time() - time.monotonic())
+        sound.heard_after(wall, within=30, settle=0, timeout=40)
+        onset = sound.utterances(wall)[0][0]
+    finally:
+        end(proc)
+    return round((painted["t"] - t0) / 1e6, 1), round((onset - wall) * 1000)
 
 
 def section_voice(b, runs):
     """klokkijken with --voorlezen against without, on one desktop with a speech service that
     speaks into a null sink: exec to the first visible window, memory 3 s after it and once the
-    voice is up, which speech libraries are mapped, and idle CPU with the voice on."""
+    voice is up, which speech libraries are mapped, idle CPU with the voice on, and how soon
+    after the first paint the first words are heard, with the speech service not running before
+    the launch and already running."""
     from e2e_voice import Sound, SANITIZED_SPEECH  # noqa: F401 (the rig of the voice's walk)
     variants = (("without", []), ("voorlezen", ["--voorlezen"]))
     times = {name: [] for name, _ in variants}
@@ -396,6 +449,9 @@ def section_voice(b, runs):
     mem_up = {name: [] for name, _ in variants}
     mapped = {name: set() for name, _ in variants}
     idle = []
+    words = {"not running": [], "running": []}
+    farewell = []
+    paints = {"not running": [], "running": []}
     with Sound() as sound, Desktop(b.klok, env={"XDG_RUNTIME_DIR": sound.dir}) as d:
         watch = MapWatch(b.mapwatch, d.env)
         try:
@@ -421,6 +477,44 @@ def section_voice(b, runs):
                           f"{(first['t'] - t0) / 1e6:.1f} ms, at 3 s {m3}, at {VOICE_UP:.0f} s {up}, "
                           f"mapped {sorted(lib for lib in SPEECH_LIBRARIES if lib in maps)}", flush=True)
                     time.sleep(0.5)
+            # The first words, with the service started by the game itself and already running,
+            # interleaved; the first round warms the caches.
+            service = SpeechService(sound)
+            for run in range(runs + 1):
+                for state in ("not running", "running"):
+                    if state == "not running":
+                        service.stop()
+                    painted, heard = first_words(d, watch, sound, b)
+                    if state == "not running":
+                        service.keep()
+                    else:
+                        service.let_go()
+                    if run:
+                        words[state].append(heard)
+                        paints[state].append(painted)
+                    print(f"  first words, service {state}, run {run}{' (warm-up)' if not run else ''}: "
+                          f"first paint {painted:.1f} ms after exec, words {heard} ms after it", flush=True)
+            service.let_go()
+            # The farewell with the voice on, the service idle: the end comes as without it.
+            pointer = Pointer(d.display)
+            try:
+                for run in range(runs):
+                    proc, t0 = launch(d, b.klok, ["--voorlezen"])
+                    try:
+                        d.window(size=S.ENTRY_SIZE)
+                        sound.heard_after(t0 / 1e9 - time.monotonic() + time.time(), within=60, timeout=70)
+                        d.key("Return")
+                        menu = d.window(S.MENU)
+                        sound.quiet_for(0.5)
+                        clicked = pointer.click(*menu.at(*S.MENU_STOP))
+                        status, ended = wait_for_exit(proc, 30)
+                    finally:
+                        end(proc)
+                    farewell.append(round((ended - clicked) / 1e9, 4))
+                    print(f"  farewell with the voice, run {run + 1}: click→exit {farewell[-1]:.4f} s, status {status}",
+                          flush=True)
+            finally:
+                pointer.close()
         finally:
             watch.stop()
 
@@ -454,7 +548,9 @@ def section_voice(b, runs):
                        up_VmHWM_kB=spread([m["VmHWM"] for m in mem_up[name]]),
                        up_VmRSS_kB=spread([m["VmRSS"] for m in mem_up[name]]),
                        mapped=sorted(mapped[name])) for name, _ in variants} | dict(
-        clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle)
+        clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle,
+        first_words={state: dict(painted_ms=spread(paints[state]), words_ms=spread(words[state])) for state in words},
+        farewell_click_to_exit_s=spread(farewell))
 
 
 def callgrind_totals(path):
@@ -778,7 +874,7 @@ def table(results, build):
                      f"(min–max) of {n}, interleaved",
                      f"{on['ms']['median']:.0f} ms ({on['ms']['min']:.0f}–{on['ms']['max']:.0f})",
                      f"{off['ms']['median']:.0f} ms ({off['ms']['min']:.0f}–{off['ms']['max']:.0f})",
-                     f"{ratio:.2f}", "≈ 1 (the voice loads after the first window)", met(ratio <= 1.3),
+                     f"{ratio:.2f}", "≈ 1 (the voice loads beside the first window)", met(ratio <= 1.3),
                      "bench/run.sh voice"))
         for key, what in (("VmHWM_kB", "peak memory (VmHWM) 3 s after the first window"),
                           ("VmRSS_kB", "resident memory (VmRSS) 3 s after the first window"),
@@ -790,6 +886,25 @@ def table(results, build):
         rows.append(("Voice: speech libraries mapped in the process (/proc/PID/maps)",
                      ", ".join(on["mapped"]) or "none", ", ".join(off["mapped"]) or "none", "—",
                      "none without the option", met(not off["mapped"]), "bench/run.sh voice"))
+        for state, fw in v.get("first_words", {}).items():
+            p, w = fw["painted_ms"], fw["words_ms"]
+            rows.append((f"Voice: exec to the entry screen's first paint (its first damage on the X server), "
+                         f"speech service {state} before the launch, median (min–max) of {len(p['runs'])}",
+                         f"{p['median']:.0f} ms ({p['min']:.0f}–{p['max']:.0f})", "—", "—", "—", "—",
+                         "bench/run.sh voice"))
+            rows.append((f"Voice: first words (the first 50 ms of the entry button's words on the sound server) "
+                         f"after that first paint, same runs, speech service {state} before the launch",
+                         f"{w['median']:.0f} ms ({w['min']:.0f}–{w['max']:.0f})", "—", "—",
+                         f"≤ {FIRST_WORDS_GOAL_MS} ms", met(w["median"] <= FIRST_WORDS_GOAL_MS),
+                         "bench/run.sh voice"))
+        if "farewell_click_to_exit_s" in v:
+            r = v["farewell_click_to_exit_s"]
+            off_fw = s.get("farewell", {}).get("idle", {}).get("click_to_exit_s")
+            rows.append((f"Voice: farewell, STOP click to exit, speech service idle, median (min–max) of "
+                         f"{len(r['runs'])}", f"{r['median']:.4f} s ({r['min']:.4f}–{r['max']:.4f})",
+                         f"{off_fw['median']:.4f} s (the farewell section)" if off_fw else "—", "—",
+                         f"{FAREWELL:.3f} s … +{FAREWELL_CLICK_ALLOWANCE * 1000:.0f} ms",
+                         met(FAREWELL <= r["median"] <= FAREWELL + FAREWELL_CLICK_ALLOWANCE), "bench/run.sh voice"))
         tick_ms = 1000 / v["clock_ticks_per_s"]
         for row in v["idle"]:
             rows.append((f"Voice: idle CPU (utime+stime) in {v['idle_span_s']:.0f} s: {row['screen']}",

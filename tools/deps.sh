@@ -39,10 +39,9 @@ KLOK_BUILD_PACKAGES+=(pkgconf libxcb1-dev libxcb-randr0-dev)
 KLOK_RUN_PACKAGES+=(qt6-wayland)
 KLOK_TEST_PACKAGES+=(weston xwayland)
 
-# Voice: the speech engine, and a sound server to hear it in the tests.
-# (Debian 12's qt6-speech-dev finds its CMake package only with qt6-declarative-dev.)
-KLOK_BUILD_PACKAGES+=(qt6-speech-dev qt6-declarative-dev)
-KLOK_RUN_PACKAGES+=(libqt6texttospeech6 qt6-speech-speechd-plugin)
+# Voice: speech-dispatcher's client library, and a sound server to hear it in the tests.
+KLOK_BUILD_PACKAGES+=(libspeechd-dev)
+KLOK_RUN_PACKAGES+=(libspeechd2)
 KLOK_TEST_PACKAGES+=(speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox)
 
 # Accessibility: the screen readers' bus and its Python client.

@@ -4,36 +4,23 @@
 #include "voice/engine/module.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QWindow>
 #include <cstdio>
 
 namespace voice {
 
 EngineSpeaker::EngineSpeaker()
+    : m_loader([this] { load(); })
 {
-    // The first window on screen is the moment to load: start-up is not made longer.
-    qApp->installEventFilter(this);
 }
 
 EngineSpeaker::~EngineSpeaker()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
-
-bool EngineSpeaker::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && !m_tried) {
-        if (auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed()) {
-            m_tried = true;
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &EngineSpeaker::load, Qt::QueuedConnection);
-        }
-    }
-    return false;
+    m_loader.join();
+    // The engine's own end is bounded: it gives the service a moment to let go, no more.
+    std::lock_guard lock(m_mutex);
+    m_engine.reset();
 }
 
 QStringList EngineSpeaker::modulePaths()
@@ -46,6 +33,7 @@ QStringList EngineSpeaker::modulePaths()
 void EngineSpeaker::load()
 {
     QString why;
+    std::unique_ptr<Speaker> engine;
     for (const QString &path : modulePaths()) {
         if (!QFileInfo::exists(path))
             continue;
@@ -56,16 +44,18 @@ void EngineSpeaker::load()
             continue;
         }
         // The module stays loaded for the rest of the program.
-        m_engine.reset(create());
+        engine.reset(create());
         break;
     }
-    if (!m_engine) {
+    if (!engine) {
         std::fprintf(stderr, "klokkijken: --voorlezen: the speech module could not be loaded (%s); the game goes on "
                              "without a voice.\n",
                      qPrintable(why.isEmpty() ? modulePaths().join(QStringLiteral(" and ")) + QStringLiteral(" not found")
                                               : why));
         return;
     }
+    std::lock_guard lock(m_mutex);
+    m_engine = std::move(engine);
     if (!m_waiting.isEmpty())
         m_engine->say(m_waiting);
     m_waiting.clear();
@@ -73,6 +63,7 @@ void EngineSpeaker::load()
 
 void EngineSpeaker::say(const QString &text)
 {
+    std::lock_guard lock(m_mutex);
     if (m_engine)
         m_engine->say(text);
     else
@@ -81,9 +72,18 @@ void EngineSpeaker::say(const QString &text)
 
 void EngineSpeaker::stop()
 {
+    std::lock_guard lock(m_mutex);
     m_waiting.clear();
     if (m_engine)
         m_engine->stop();
+}
+
+void EngineSpeaker::hush()
+{
+    std::lock_guard lock(m_mutex);
+    m_waiting.clear();
+    if (m_engine)
+        m_engine->hush();
 }
 
 } // namespace voice

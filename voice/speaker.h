@@ -14,6 +14,8 @@ public:
     virtual void say(const QString &text) = 0;
     // Falls silent.
     virtual void stop() = 0;
+    // The program ends now: what was said stops with it. Never waits on the speech service.
+    virtual void hush() {}
 };
 
 } // namespace voice

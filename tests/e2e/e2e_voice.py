@@ -148,9 +148,9 @@ def maps(pid):
 SPEECH_LIBRARIES = ("klokkijken-voice.so", "libQt6TextToSpeech", "libspeechd", "libqtexttospeech_speechd")
 
 
-# libspeechd reads the service's list of voices with strstr over the rest of the reply;
-# AddressSanitizer's check of each call measures that rest again, which makes reading
-# espeak-ng's thousands of voices take minutes instead of seconds in the test build.
+# libspeechd reads a reply with strstr over the rest of it; AddressSanitizer's check of each
+# call measures that rest again, which makes a long reply (espeak-ng's thousands of voices)
+# take minutes instead of seconds in the test build.
 SANITIZED_SPEECH = {"ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "intercept_strstr=0"]))}
 
 
@@ -173,13 +173,13 @@ def voice_follows_start_and_answer(binary):
         d.start_app(["--voorlezen"])
         d.window(size=ENTRY_SIZE)
         # The entry button holds the focus and is read: the first sound of the program, once
-        # the engine has loaded after the first window and the speech service has started and
-        # listed its voices (espeak-ng has thousands: seconds on a loaded machine).
+        # the speech service has started (it lists espeak-ng's thousands of voices as it starts:
+        # seconds on a loaded machine, and more under the sanitizers).
         onset, length = sound.heard_after(launched, within=90, timeout=100)
         print(f"  first sound {onset:.1f} s after the launch", flush=True)
         plausible(length, "Klik hier en start !", "entry button")
         loaded = maps(d.app.pid)
-        for library in ("klokkijken-voice.so", "libQt6TextToSpeech"):
+        for library in ("klokkijken-voice.so", "libspeechd"):
             check(library in loaded, f"{library} not loaded with --voorlezen")
         w = open_uur(d)
         sound.quiet_for(1.0)
