@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, Debian's screen reader, on a walk's desktop and session bus, with its record of what it
-said (its debug log, lines "SPEECH OUTPUT: '...'") read as it grows.
+said (its debug log, lines "SPEECH OUTPUT: '...'") read as it grows; and, for a walk that
+times what a pupil hears, the speech service Orca speaks through, with its own log of when
+each text began to sound.
 
 Run as a script, this file is the launcher of that Orca (see Orca.start)."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -40,9 +43,81 @@ def spoken(lines):
     return found, []
 
 
+class SpeechService:
+    """speech-dispatcher with Debian's espeak-ng voice, as a desktop has it, speaking into a
+    PulseAudio null sink; both live in the walk's runtime folder (env's XDG_RUNTIME_DIR), where
+    Orca finds them. Its log, at the level that records every text sent to the voice and every
+    event the voice reports, says to the microsecond when each text began to sound."""
+
+    # "[Sun Dec 13 21:32:41 2026 : 892384] speechd: ..." and the lines that go on from it.
+    ENTRY = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]{8} \d{4}) : (\d+)\] speechd:(.*?)(?=^\[\w{3} \w{3} |\Z)",
+                       re.M | re.S)
+
+    def __init__(self, env, folder):
+        self.folder = os.path.join(folder, "speech")
+        os.makedirs(self.folder, exist_ok=True)
+        self.env = dict(env)
+        self.env.pop("PULSE_SERVER", None)
+        self.log = os.path.join(self.folder, "speech-dispatcher.log")
+
+    def start(self):
+        subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
+                        "--load=module-null-sink sink_name=klok",
+                        "--load=module-native-protocol-unix auth-anonymous=1"],
+                       env=self.env, check=True, capture_output=True)
+        deadline = time.time() + 10
+        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
+            if time.time() > deadline:
+                raise AssertionError("pulseaudio did not start")
+            time.sleep(0.1)
+        subprocess.run(["pactl", "set-default-sink", "klok"], env=self.env, check=True, capture_output=True)
+        subprocess.run(["speech-dispatcher", "--run-daemon", "--log-level", "5", "--log-dir", self.folder,
+                        "--timeout", "0"], env=self.env, check=True, capture_output=True)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        deadline = time.time() + 20
+        while not os.path.exists(socket):
+            if time.time() > deadline:
+                raise AssertionError("speech-dispatcher did not start")
+            time.sleep(0.1)
+        return self
+
+    def entries(self):
+        """(time, text) of each entry of the log, in order."""
+        with open(self.log, errors="replace") as f:
+            data = f.read()
+        for m in self.ENTRY.finditer(data):
+            stamp = time.mktime(time.strptime(" ".join(m.group(1).split()), "%a %b %d %H:%M:%S %Y"))
+            yield stamp + int(m.group(2)) / 1e6, m.group(3)
+
+    def began(self, since, first_words):
+        """When a text that begins with these words (case and punctuation aside), sent to the voice
+        after `since`, began to sound: the voice's report that it began, or None."""
+        def plain(text):
+            return " ".join(re.sub(r"[^\w]+", " ", re.sub(r"<[^>]*>", " ", text).lower()).split())
+        wanted, sent = plain(first_words), False
+        for stamp, text in self.entries():
+            if stamp < since:
+                continue
+            if "Command sent to output module:" in text:
+                said = text.split("Command sent to output module:", 1)[1]
+                sent = plain(said).startswith(wanted)
+            elif sent and "BEGIN" in text:
+                return stamp
+        return None
+
+    def stop(self):
+        pidfile = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        try:
+            os.kill(int(open(pidfile).read().strip()), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+        subprocess.run(["pulseaudio", "-k"], env=self.env, capture_output=True)
+
+
 class Orca:
-    """Orca on the given display and bus, with settings, home and log of its own; speech goes
-    nowhere (no speech service is started), every utterance is in the log."""
+    """Orca on the given display and bus, with settings, home and log of its own; every utterance
+    is in the log. Speech goes nowhere (Orca starts no speech service of its own) unless a
+    SpeechService runs in the walk's runtime folder."""
 
     def __init__(self, env, folder):
         self.folder = folder
