@@ -49,9 +49,8 @@ class SpeechService:
     Orca finds them. Its log, at the level that records every text sent to the voice and every
     event the voice reports, says to the microsecond when each text began to sound."""
 
-    # "[Sun Dec 13 21:32:41 2026 : 892384] speechd: ..." and the lines that go on from it.
-    ENTRY = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]{8} \d{4}) : (\d+)\] speechd:(.*?)(?=^\[\w{3} \w{3} |\Z)",
-                       re.M | re.S)
+    # "[Sun Dec 13 21:32:41 2026 : 892384] speechd:     Command sent to output module: |<speak>..."
+    STAMP = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]{8} \d{4}) : (\d+)\] speechd:")
 
     def __init__(self, env, folder):
         self.folder = os.path.join(folder, "speech")
@@ -59,6 +58,8 @@ class SpeechService:
         self.env = dict(env)
         self.env.pop("PULSE_SERVER", None)
         self.log = os.path.join(self.folder, "speech-dispatcher.log")
+        self.read_to = 0
+        self.events = []  # (time, text sent to the voice) or (time, None): the voice began to sound
 
     def start(self):
         subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
@@ -81,29 +82,46 @@ class SpeechService:
             time.sleep(0.1)
         return self
 
-    def entries(self):
-        """(time, text) of each entry of the log, in order."""
-        with open(self.log, errors="replace") as f:
+    def _read(self):
+        """The texts sent to the voice and its reports that it began, from what the log gained.
+        A text goes to the voice as one line of SSML; the commands around it do not."""
+        with open(self.log, "rb") as f:
+            f.seek(self.read_to)
             data = f.read()
-        for m in self.ENTRY.finditer(data):
+        whole = data.rfind(b"\n") + 1
+        self.read_to += whole
+        for line in data[:whole].decode(errors="replace").split("\n"):
+            if "Command sent to output module: |<speak>" not in line and "|701 BEGIN" not in line:
+                continue
+            m = self.STAMP.match(line)
+            if not m:
+                continue
             stamp = time.mktime(time.strptime(" ".join(m.group(1).split()), "%a %b %d %H:%M:%S %Y"))
-            yield stamp + int(m.group(2)) / 1e6, m.group(3)
+            stamp += int(m.group(2)) / 1e6
+            text = line.split("Command sent to output module:", 1)[1] if "<speak>" in line else None
+            self.events.append((stamp, text))
 
     def began(self, since, first_words):
         """When a text that begins with these words (case and punctuation aside), sent to the voice
         after `since`, began to sound: the voice's report that it began, or None."""
         def plain(text):
             return " ".join(re.sub(r"[^\w]+", " ", re.sub(r"<[^>]*>", " ", text).lower()).split())
+        self._read()
         wanted, sent = plain(first_words), False
-        for stamp, text in self.entries():
+        for stamp, text in self.events:
             if stamp < since:
                 continue
-            if "Command sent to output module:" in text:
-                said = text.split("Command sent to output module:", 1)[1]
-                sent = plain(said).startswith(wanted)
-            elif sent and "BEGIN" in text:
+            if text is not None:
+                sent = plain(text).startswith(wanted)
+            elif sent:
                 return stamp
         return None
+
+    def sent_between(self, since, until):
+        """The texts sent to the voice in this stretch of time, tags left out."""
+        self._read()
+        return [" ".join(re.sub(r"<[^>]*>", " ", text.split("|")[1]).split())
+                for stamp, text in self.events if text is not None and since <= stamp < until]
 
     def stop(self):
         pidfile = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
