@@ -294,7 +294,7 @@ def menu_bar_keys(binary):
         d.key("alt")
         d.key("Down")
         d.wait(lambda: backdrop_menu_open(d, backdrop), 5, "the menu")
-        d.key("Down")  # onto "&Basis" (Qt opens a menu by keys with nothing chosen)
+        d.key("Down")  # the menu's one item, "&Basis", stays chosen
         d.key("Return")
         d.window(MENU)
         d.gone(size=ENTRY_SIZE)
