@@ -144,9 +144,14 @@ class Ear:
         return said
 
 
+    def listened(self):
+        """Waits until everything said so far has sounded to its end, and returns the moment."""
+        self.speech.wait_quiet()
+        return time.time()
+
     def verdict_heard(self, who, what, since, first_words, timeout=15.0):
         """Notes how long after `since` (the answer's key or click) the verdict beginning with
-        these words began to sound."""
+        these words began to sound. The answer is given once the voice is quiet (listened())."""
         deadline, began = time.time() + timeout, None
         while began is None and time.time() < deadline:
             began = self.speech.began(since, first_words)
@@ -299,7 +304,7 @@ def answer(d, ear, pupil, w, full, n, right):
     caption = pupil.walk_to(w, full, given)
     if caption:
         ear.after(f"{pupil.name}, {w.title.strip()}: to the answer", [caption])
-    since = time.time()
+    since = ear.listened()
     pupil.press(w, given)
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
     what = f"{pupil.name}, {w.title.strip()}: {'right' if right else 'wrong'} answer {given} to {n}"
@@ -580,7 +585,7 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         if caption:
             ear.after(f"{what}: to the minute words", [caption])
         column, row = (index - 1) // rows, (index - 1) % rows
-        since = time.time()
+        since = ear.listened()
         pupil.press(w, centre_of(7800 + column * 2040, 1560 + row * 600, 1935, 495))
         if given != minute:
             d.wait(lambda: verder_verdict(d, w), 10, "the verdict on the minute words")
@@ -598,7 +603,7 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         caption = pupil.tab_to(given, naming(minute, given))
         if caption:
             ear.after(f"{what}: to the hour", [caption])
-        since = time.time()
+        since = ear.listened()
         pupil.press(w, centre_of(8400, 1560 + (given - 1) * 480, 2775, 375))
         d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
         # The hour buttons go as the verdict comes: none of them is heard.
@@ -629,7 +634,7 @@ def set_the_clock(d, ear, pupil, menu):
     hour = int(found.group(1))
     question = f"zet de klok op {hour} uur"
 
-    since = time.time()
+    since = ear.listened()
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     what = f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur"
@@ -646,7 +651,7 @@ def set_the_clock(d, ear, pupil, menu):
                       orders=[[time_now, question]] if n == 1 else None)
         else:
             ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if step.startswith("the hour hand") else [])
-    since = time.time()
+    since = ear.listened()
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     ear.after(f"{pupil.name}, {ZETKLOK}: klaar at {hour}", right_time(hour, 0))

@@ -60,6 +60,7 @@ class SpeechService:
         self.log = os.path.join(self.folder, "speech-dispatcher.log")
         self.read_to = 0
         self.events = []  # (time, text sent to the voice) or (time, None): the voice began to sound
+        self.last_sent = self.last_end = 0.0  # the last text sent, the last sound played to its end
 
     def start(self):
         subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
@@ -91,15 +92,31 @@ class SpeechService:
         whole = data.rfind(b"\n") + 1
         self.read_to += whole
         for line in data[:whole].decode(errors="replace").split("\n"):
-            if "Command sent to output module: |<speak>" not in line and "|701 BEGIN" not in line:
+            ended = "playback thread reporting end" in line or "playback thread detected stop" in line
+            if "Command sent to output module: |<speak>" not in line and "|701 BEGIN" not in line and not ended:
                 continue
             m = self.STAMP.match(line)
             if not m:
                 continue
             stamp = time.mktime(time.strptime(" ".join(m.group(1).split()), "%a %b %d %H:%M:%S %Y"))
             stamp += int(m.group(2)) / 1e6
+            if ended:
+                self.last_end = stamp
+                continue
             text = line.split("Command sent to output module:", 1)[1] if "<speak>" in line else None
+            if text is not None:
+                self.last_sent = stamp
             self.events.append((stamp, text))
+
+    def wait_quiet(self, timeout=10.0):
+        """Waits until the last text sent to the voice has been played to its end, as a pupil who
+        listens does before the next key."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self._read()
+            if self.last_end >= self.last_sent:
+                return
+            time.sleep(0.1)
 
     def began(self, since, first_words):
         """When a text that begins with these words (case and punctuation aside), sent to the voice
