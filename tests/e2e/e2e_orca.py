@@ -16,7 +16,7 @@ Orca speaks through speech-dispatcher and espeak-ng as on a desktop, with its ow
 settings, and the walk times each verdict from the key or click that answered to the moment
 its first word began to sound by speech-dispatcher's log. Orca says what comes in turn, its echo
 of the key first; by keys nothing else may sound before the verdict (a focused button read
-first kept it waiting), and it must begin within VERDICT_WITHIN of the key.
+first kept it waiting), and it begins within a second of the key (VERDICT_WITHIN).
 
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
@@ -170,21 +170,21 @@ class Ear:
             return
         if [t.lower() for t in before] != [KEY_ECHO]:
             self.faults.append(f"{what}: {before} sounded before the verdict, not only Orca's echo of the key")
-        if began - since > VERDICT_WITHIN:
-            self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, more than {VERDICT_WITHIN} s")
+        if began - since > VERDICT_AT_MOST:
+            self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, "
+                               f"more than {VERDICT_AT_MOST} s")
 
 
 def first_words(text, count=3):
     return " ".join(words(text).split()[:count])
 
 
-# The longest a pupil who answers by keys waits for the verdict to sound. Orca's echo of the key
-# comes first, and Orca lets nothing cut it short: "return" and the pause espeak-ng makes after a
-# word said alone take about 1.05 s from the key; the verdict follows (1.0 to 1.6 s with an
-# instrumented build on a busy machine; after "Start push button." too it took 2.6 to 3.4 s).
-# By mouse the times are printed, not bounded: with nothing before the verdict they follow the
-# machine's load alone.
-VERDICT_WITHIN = 2.0
+# How long a pupil who answers by keys waits for the verdict to sound: within a second as a rule
+# (the median), and none much later. Orca's echo of the key comes first and Orca lets nothing cut
+# it short; the verdict follows it at once (0.85 to 0.95 s from the key here; after "Start push
+# button." too it took 2.6 s and more). By mouse the times are printed, not bounded: with nothing
+# before the verdict they follow the machine's load alone.
+VERDICT_WITHIN, VERDICT_AT_MOST = 1.0, 1.5
 KEY_ECHO = "return"
 
 
@@ -716,6 +716,9 @@ def walk_with_orca(binary, play_part):
                 if times:
                     print(f"  {who}: the verdict's first word {statistics.median(times):.2f} s after the answer "
                           f"(median of {len(times)}; {times[0]:.2f} to {times[-1]:.2f} s)", flush=True)
+                if who == "keys" and times and statistics.median(times) > VERDICT_WITHIN:
+                    ear.faults.append(f"by keys the verdict's first word came {statistics.median(times):.2f} s "
+                                      f"after the key (median), more than {VERDICT_WITHIN} s")
             faults = ear.faults + [f"Orca's log: {line}" for line in orca.errors()]
             check(not faults, f"{len(faults)} faults in what Orca said:\n" + "\n".join(faults))
         finally:
