@@ -182,7 +182,7 @@ def first_words(text, count=3):
 # How long a pupil who answers by keys waits for the verdict to sound: within a second as a rule
 # (the median), and none much later. Orca's echo of the key comes first and Orca lets nothing cut
 # it short; the verdict follows it at once (0.85 to 0.95 s from the key here; after "Start push
-# button." too it took 2.6 s and more). By mouse the times are printed, not bounded: with nothing
+# button." too it took 2.3 to 2.5 s). By mouse the times are printed, not bounded: with nothing
 # before the verdict they follow the machine's load alone.
 VERDICT_WITHIN, VERDICT_AT_MOST = 1.0, 1.5
 KEY_ECHO = "return"
