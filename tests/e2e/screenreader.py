@@ -108,13 +108,18 @@ class SpeechService:
                 self.last_sent = stamp
             self.events.append((stamp, text))
 
-    def wait_quiet(self, timeout=10.0):
-        """Waits until the last text sent to the voice has been played to its end, as a pupil who
-        listens does before the next key."""
-        deadline = time.time() + timeout
+    def wait_quiet(self, timeout=10.0, hold=0.5):
+        """Waits until the last text sent to the voice has been played to its end and nothing new
+        has come for `hold` seconds (the next text of a queue takes a moment to go to the voice),
+        as a pupil who listens does before the next key."""
+        deadline, quiet_since = time.time() + timeout, None
         while time.time() < deadline:
             self._read()
-            if self.last_end >= self.last_sent:
+            if self.last_end < self.last_sent:
+                quiet_since = None
+            elif quiet_since is None:
+                quiet_since = time.time()
+            elif time.time() - quiet_since >= hold:
                 return
             time.sleep(0.1)
 
