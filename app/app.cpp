@@ -44,6 +44,12 @@ public:
         , m_backdrop(backdrop)
         , m_entry(entry)
     {
+        // A click on the backdrop activates it before the program sees the press: the window
+        // manager takes the click, activates, and only then lets the press through. The focus
+        // is taken back once no press has come for a while after the activation.
+        m_takeBack.setSingleShot(true);
+        m_takeBack.setInterval(pressAfterActivation);
+        connect(&m_takeBack, &QTimer::timeout, this, &EntryKeepsFocus::takeBack);
         qApp->installEventFilter(this);
     }
 
@@ -52,19 +58,18 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            // The backdrop has the key only because the window manager gave it the focus: the
+            // pupil was on the entry screen.
+            if (m_takeBack.isActive())
+                takeBack();
+            done();
+            break;
         case QEvent::MouseButtonPress:
             done();
             break;
         case QEvent::WindowActivate:
-            // A click that activates the backdrop arrives with its activation: looked at once
-            // the events at hand are through, a press has ended the watch.
             if (watched == m_backdrop)
-                QTimer::singleShot(0, this, [this] {
-                    if (!m_entry || !m_entry->isVisible())
-                        return done();
-                    m_entry->raise();
-                    m_entry->activateWindow();
-                });
+                m_takeBack.start();
             break;
         default:
             break;
@@ -73,14 +78,28 @@ protected:
     }
 
 private:
+    // Longer than the window manager and a busy program take to pass a click's press on after
+    // the activation it caused; short enough that a pupil at the start sees no other window lit.
+    static constexpr int pressAfterActivation = 300;
+
+    void takeBack()
+    {
+        if (!m_entry || !m_entry->isVisible())
+            return done();
+        m_entry->raise();
+        m_entry->activateWindow();
+    }
+
     void done()
     {
+        m_takeBack.stop();
         qApp->removeEventFilter(this);
         deleteLater();
     }
 
     QPointer<QWidget> m_backdrop;
     QPointer<QWidget> m_entry;
+    QTimer m_takeBack;
 };
 } // namespace
 

@@ -16,6 +16,9 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <cmath>
 #include <vector>
@@ -313,6 +316,26 @@ private slots:
         QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
         QCOMPARE(hand->turned, turned);
+    }
+
+    // The backdrop's menu bar is Qt's and keeps Qt's keys: after Alt it has the focus, Down opens
+    // its menu and Escape closes it again.
+    void theMenuBarKeepsItsKeys()
+    {
+        QMainWindow backdrop;
+        QMenu *menu = backdrop.menuBar()->addMenu(QStringLiteral("OPENEN "));
+        menu->addAction(QStringLiteral("&Basis"));
+        backdrop.setCentralWidget(new QWidget);
+        new ui::Button(backdrop.centralWidget(), QStringLiteral("cmdstart"), 300, 300, 1335, 855);
+        backdrop.resize(400, 300);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowActive(&backdrop));
+        QTest::keyClick(&backdrop, Qt::Key_Alt);
+        QTRY_VERIFY(backdrop.menuBar()->hasFocus());
+        QTest::keyClick(backdrop.menuBar(), Qt::Key_Down);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     // An answer hides every control of the chain that could take the focus, then shows Start and

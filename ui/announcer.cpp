@@ -89,10 +89,14 @@ class Gatherer : public QObject {
 public:
     static Gatherer &instance()
     {
-        static QPointer<Gatherer> gatherer;
         if (!gatherer)
             gatherer = new Gatherer(qApp);
         return *gatherer;
+    }
+    static bool verdictWaiting()
+    {
+        return gatherer && (gatherer->m_afterHandler.isActive() || gatherer->m_telling)
+            && !gatherer->m_utterance.asks();
     }
 
     void noteCaption(Label *label)
@@ -117,21 +121,28 @@ private:
     {
         m_afterHandler.setSingleShot(true);
         m_afterHandler.setInterval(0);
-        // One turn later than the handler's end, so that a focus the keyboard moves on from a
-        // hidden button is read first and the words come last, not cut short by it.
-        connect(&m_afterHandler, &QTimer::timeout, this, [this] { QTimer::singleShot(0, this, &Gatherer::tell); });
+        // One turn later than the handler's end, so that the focus the keyboard moves on from a
+        // hidden button has settled.
+        connect(&m_afterHandler, &QTimer::timeout, this, [this] {
+            m_telling = true;
+            QTimer::singleShot(0, this, &Gatherer::tell);
+        });
     }
 
     void tell()
     {
+        m_telling = false;
         QWidget *screen = m_utterance.screen();
         const QString text = m_utterance.take();
         if (screen && !text.isEmpty())
             Announcer::of(screen)->announce(text);
     }
 
+    static inline QPointer<Gatherer> gatherer;
+
     Utterance m_utterance;
     QTimer m_afterHandler;
+    bool m_telling = false;  // the handler's end has come, the words are not told yet
 };
 
 } // namespace
@@ -198,6 +209,8 @@ void noteOffered(Button *button)
     if (listening() && button->question())
         Gatherer::instance().noteOffered(button);
 }
+
+bool verdictWaiting() { return Gatherer::verdictWaiting(); }
 
 void noteTurned(ValueReading *reading)
 {

@@ -42,6 +42,10 @@ void noteCaption(Label *label);
 void noteOffered(Button *button);
 void noteTurned(ValueReading *reading);
 
+// Whether a handler gave words to read that wait to be told (from the handler's end until they
+// are) and brought up no answers with them: a verdict, for one, and not a question.
+bool verdictWaiting();
+
 // Whether a screen reader listens. A test without one plays one with setListening(true).
 bool listening();
 void setListening(bool on);

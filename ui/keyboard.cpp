@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard.h"
 
+#include "ui/announcer.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +52,13 @@ void setInUse(bool inUse)
         focused->update();
 }
 
+// The arrow rule is for the program's own controls. Qt's menu bar on the backdrop keeps Qt's
+// keys: after Alt, Down opens its menu (an open menu is a window, and keeps its keys anyway).
+bool followsArrowRule(const QWidget *control)
+{
+    return !control->isWindow() && !qobject_cast<const QMenuBar *>(control) && !usesArrows(control);
+}
+
 bool canTakeFocus(const QWidget *w, const QWidget *screen)
 {
     return w->window() == screen && w != screen && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
@@ -82,6 +92,8 @@ void focusNearest(QWidget *from, int key)
         best->setFocus(Qt::TabFocusReason);
 }
 
+bool focusUntold = false;  // the focus moves on after a hidden control while a verdict waits (below)
+
 // Qt moves the focus on from a hidden control only when another one can take it. Left on a
 // hidden control, the focus would still take Enter and Space and press what the pupil cannot see.
 void focusLeftOnHidden(QWidget *hidden)
@@ -97,7 +109,9 @@ void focusLeftOnHidden(QWidget *hidden)
         QWidget *screen = from->window();
         for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
             if (canTakeFocus(w, screen)) {
+                focusUntold = announcements::verdictWaiting();
                 w->setFocus(Qt::TabFocusReason);
+                focusUntold = false;
                 return;
             }
         }
@@ -112,6 +126,13 @@ void focusLeftOnHidden(QWidget *hidden)
 // handler has run; where the focus goes stays as it was.
 // A mouse press gives the pressed button the focus before its click hides it: that focus too
 // is told once the click has been handled, where it then is.
+// A handler that gave a verdict to read is heard by its words alone: where the focus settles
+// after the hidden answers is not told then. A screen reader says what it is told in turn: the
+// button read first ("Start push button", Orca 43) kept the verdict waiting for seconds after
+// the key that answered, and a focus told after the words cuts them short (Orca 46 and later
+// stop speaking as the focus moves). The reader learns of the focus at its next move; Enter
+// and Space press where it is all the same. Answers brought up with a question are told where
+// the focus settles on them, as before.
 QPointer<QWidget> handingOn;   // the control whose focus Qt is handing on as it hides
 QPointer<QWidget> toldFocus;   // the control screen readers were last told has the focus
 bool focusHeldBack = false;
@@ -125,6 +146,8 @@ void tellScreenReaders(QAccessibleEvent *event)
             focusHeldBack = true;
             return;
         }
+        if (focusUntold)
+            return;
         if (control && !control->isWindow() && !control->hasFocus())
             return;
         toldFocus = control;
@@ -137,6 +160,8 @@ void tellScreenReaders(QAccessibleEvent *event)
 
 void tellSettledFocus()
 {
+    if (announcements::verdictWaiting())
+        return;
     QWidget *focus = QApplication::focusWidget();
     if (!focus || focus == toldFocus || !focus->isVisible())
         return;
@@ -160,7 +185,7 @@ protected:
             // Seen once for the window and once for each control it passes through; only the
             // control with the focus moves it, and only when it does not turn with the arrows.
             auto *control = qobject_cast<QWidget *>(watched);
-            if (isArrow(key) && control && !control->isWindow() && control->hasFocus() && !usesArrows(control)) {
+            if (isArrow(key) && control && control->hasFocus() && followsArrowRule(control)) {
                 focusNearest(control, key);
                 event->accept();
                 return true;

@@ -11,7 +11,8 @@
 // pupil who works the keyboard alone may have a modifier latched by sticky keys: the arrow still
 // does what its picture shows. Tab and Shift+Tab stay the one way through the tab order. Only a
 // focused control that uses the arrows itself (a clock hand that turns) gets them instead, with
-// any modifiers; Tab still leads away from it.
+// any modifiers; Tab still leads away from it. The rule is for the program's own controls: Qt's
+// menu bar on the backdrop keeps Qt's keys (after Alt, Down opens its menu).
 
 class QWidget;
 

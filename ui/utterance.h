@@ -29,6 +29,8 @@ public:
     void noteTurned(ValueReading *reading);
 
     bool isEmpty() const { return m_changed.isEmpty() && m_asked.isEmpty() && m_turned.isEmpty(); }
+    // Whether the screen brought up answers to a question on the way.
+    bool asks() const { return !m_asked.isEmpty(); }
     // The screen the words are on.
     QWidget *screen() const;
     // The words to say, and forgets them. Answer buttons that come up while no marked label

@@ -2,7 +2,7 @@
 """The whole program played with real keys alone, as a pupil who cannot use a mouse plays it:
 entry, menu, every activity answered right and wrong, the lesson, STOP and the program's own
 end. Screenshots judge the focus ring: on the focused button while keys are used, nowhere for a
-pupil who only clicks."""
+pupil who only clicks. The backdrop's menu bar keeps the keys every desktop menu bar has."""
 
 import time
 from dataclasses import dataclass
@@ -260,5 +260,47 @@ def mouse_sees_no_ring(binary):
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
+def backdrop_menu_open(d, backdrop):
+    """The backdrop's menu is open: a window of the program's drops from its menu bar."""
+    return any(w.wid != backdrop.wid and abs(w.x - backdrop.x) < 40 and 0 < w.y - backdrop.y < 60 and w.height < 200
+               for w in d.windows())
+
+
+def menu_bar_keys(binary):
+    """On the backdrop, Alt gives the menu bar the focus on "OPENEN "; Down opens its menu and
+    Escape closes it; Down and Return on "&Basis" open the exercise menu, as the item's click does."""
+    with Desktop(binary) as d:
+        d.start_app()
+        d.window(size=ENTRY_SIZE)
+        backdrop = d.window(BACKDROP)
+        time.sleep(1.0)
+        spot = (backdrop.x + 20, backdrop.y + backdrop.height - 20)  # beside the entry screen
+        d.click(*spot)
+        if d.active_window() != backdrop.wid:
+            time.sleep(1.0)
+            d.click(*spot)
+        d.wait_for_active(backdrop)
+        for attempt in ("first", "again after Escape"):
+            d.key("alt")
+            d.key("Down")
+            try:
+                d.wait(lambda: backdrop_menu_open(d, backdrop), 5, "the menu")
+            except Failure:
+                raise Failure(f"Alt, then Down did not open the backdrop's menu ({attempt})")
+            d.shot("keyboard-backdrop-menu")
+            d.key("Escape")
+            d.key("Escape")  # the first closes the menu, the second leaves the menu bar
+            d.wait(lambda: not backdrop_menu_open(d, backdrop), 5, "the menu to close")
+        d.key("alt")
+        d.key("Down")
+        d.wait(lambda: backdrop_menu_open(d, backdrop), 5, "the menu")
+        d.key("Down")  # the menu's one item, "&Basis", stays chosen
+        d.key("Return")
+        d.window(MENU)
+        d.gone(size=ENTRY_SIZE)
+        d.expect_alive()
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+
+
 if __name__ == "__main__":
-    run([keyboard_only, mouse_sees_no_ring])
+    run([keyboard_only, mouse_sees_no_ring, menu_bar_keys])

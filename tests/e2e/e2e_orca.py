@@ -12,16 +12,23 @@ answer and a wrong one (wrong at the first step in one, at the second in the oth
 klok a wrong clock, the hour hand turned (by keys, the time it shows after each step) and a
 right one, and three steps of the minute lesson.
 
+Orca speaks through speech-dispatcher and espeak-ng as on a desktop, with its own default
+settings, and the walk times each verdict from the key or click that answered to the moment
+its first word began to sound by speech-dispatcher's log. Orca says what comes in turn, its echo
+of the key first; by keys nothing else may sound before the verdict (a focused button read
+first kept it waiting), and it begins within a second of the key (VERDICT_WITHIN).
+
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
 import math
 import os
 import re
 import shutil
+import statistics
 import time
 
 from desktop import Desktop, check, run
-from screenreader import Orca
+from screenreader import Orca, SpeechService
 from screens import *
 
 # The texts a screen shows from the start; a screen that opens is known by its caption and its
@@ -109,10 +116,12 @@ def judge(said, expected, unwanted=()):
 class Ear:
     """Orca's speech taken action by action: each check takes what was said since the last one."""
 
-    def __init__(self, orca):
+    def __init__(self, orca, speech=None):
         self.orca = orca
+        self.speech = speech
         self.taken = 0
         self.faults = []
+        self.verdicts = []  # (who, what, seconds from the answer to the verdict's first sound)
 
     def after(self, what, expected=(), unwanted=(), timeout=8.0, orders=None):
         """Waits for the expected texts (or the timeout), then for Orca to have handled everything,
@@ -133,6 +142,50 @@ class Ear:
             print(f"        {problem}", flush=True)
             self.faults.append(f"{what}: {problem}")
         return said
+
+
+    def listened(self):
+        """Waits until everything said so far has sounded to its end, and returns the moment."""
+        self.speech.wait_quiet()
+        return time.time()
+
+    def verdict_heard(self, who, what, since, first_words, timeout=15.0):
+        """Notes how long after `since` (the answer's key or click) the verdict beginning with
+        these words began to sound. The answer is given once the voice is quiet (listened())."""
+        deadline, began = time.time() + timeout, None
+        while began is None and time.time() < deadline:
+            began = self.speech.began(since, first_words)
+            if began is None:
+                time.sleep(0.2)
+        if began is None:
+            print(f"  FAULT {what}: {first_words!r} never sounded", flush=True)
+            self.faults.append(f"{what}: the verdict {first_words!r} never sounded")
+            return
+        before = self.speech.sent_between(since, began - 0.01)
+        print(f"  time  {what}: the verdict's first word after {began - since:.2f} s, after {before}", flush=True)
+        self.verdicts.append((who, what, began - since))
+        # Orca echoes a key before the program hears of it, and lets nothing cut its echo short:
+        # by keys that echo, and only it, may come first.
+        if who != "keys":
+            return
+        if [t.lower() for t in before] != [KEY_ECHO]:
+            self.faults.append(f"{what}: {before} sounded before the verdict, not only Orca's echo of the key")
+        if began - since > VERDICT_AT_MOST:
+            self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, "
+                               f"more than {VERDICT_AT_MOST} s")
+
+
+def first_words(text, count=3):
+    return " ".join(words(text).split()[:count])
+
+
+# How long a pupil who answers by keys waits for the verdict to sound: within a second as a rule
+# (the median), and none much later. Orca's echo of the key comes first and Orca lets nothing cut
+# it short; the verdict follows it at once (0.85 to 0.95 s from the key here; after "Start push
+# button." too it took 2.3 to 2.5 s). By mouse the times are printed, not bounded: with nothing
+# before the verdict they follow the machine's load alone.
+VERDICT_WITHIN, VERDICT_AT_MOST = 1.0, 1.5
+KEY_ECHO = "return"
 
 
 # ---- The two ways to play: the same actions by keys and by mouse.
@@ -251,14 +304,17 @@ def answer(d, ear, pupil, w, full, n, right):
     caption = pupil.walk_to(w, full, given)
     if caption:
         ear.after(f"{pupil.name}, {w.title.strip()}: to the answer", [caption])
+    since = ear.listened()
     pupil.press(w, given)
     d.wait(lambda: verdict_shows(d.shot(), w), 10, "the verdict")
     what = f"{pupil.name}, {w.title.strip()}: {'right' if right else 'wrong'} answer {given} to {n}"
     # The answer buttons go as the verdict comes: a pupil hears none of them, only the verdict.
+    verdict = right_answer(full, n) if right else wrong_answer(full, n)
     if right:
-        ear.after(what, right_answer(full, n), [ANSWER_BUTTON])
+        ear.after(what, verdict, [ANSWER_BUTTON])
     else:
-        ear.after(what, wrong_answer(full, n), [echo(full, given), ANSWER_BUTTON])
+        ear.after(what, verdict, [echo(full, given), ANSWER_BUTTON])
+    ear.verdict_heard(pupil.name, what, since, first_words(verdict[0]))
 
 
 def quiz(d, ear, pupil, menu, button, title):
@@ -529,11 +585,13 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         if caption:
             ear.after(f"{what}: to the minute words", [caption])
         column, row = (index - 1) // rows, (index - 1) % rows
+        since = ear.listened()
         pupil.press(w, centre_of(7800 + column * 2040, 1560 + row * 600, 1935, 495))
         if given != minute:
             d.wait(lambda: verder_verdict(d, w), 10, "the verdict on the minute words")
             ear.after(f"{what}: the minute words {MINUTE_WORDS[given // 5]!r}", [f"fout het is {asked}"],
                       [PHRASE_BUTTON])
+            ear.verdict_heard(pupil.name, f"{what}: the minute words", since, first_words(f"fout het is {asked}"))
             continue
         d.wait(lambda: lit(d, w, 8400, 2040, OFFERED) or verder_verdict(d, w), 10, "the hours")
         check(not verder_verdict(d, w), f"{MINUTE_WORDS[minute // 5]!r} was judged wrong for {asked}")
@@ -545,13 +603,13 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         caption = pupil.tab_to(given, naming(minute, given))
         if caption:
             ear.after(f"{what}: to the hour", [caption])
+        since = ear.listened()
         pupil.press(w, centre_of(8400, 1560 + (given - 1) * 480, 2775, 375))
         d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
         # The hour buttons go as the verdict comes: none of them is heard.
-        if right:
-            ear.after(f"{what}: the hour", right_time(hour, minute), [PHRASE_BUTTON])
-        else:
-            ear.after(f"{what}: the hour", [f"fout het is {asked}"], [PHRASE_BUTTON])
+        verdict = right_time(hour, minute) if right else [f"fout het is {asked}"]
+        ear.after(f"{what}: the hour", verdict, [PHRASE_BUTTON])
+        ear.verdict_heard(pupil.name, f"{what}: the hour", since, first_words(verdict[0]))
     return leave_verder(d, ear, pupil, w, pupil.leave_quiz)
 
 
@@ -576,10 +634,12 @@ def set_the_clock(d, ear, pupil, menu):
     hour = int(found.group(1))
     question = f"zet de klok op {hour} uur"
 
+    since = ear.listened()
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
-    ear.after(f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur",
-              [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
+    what = f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur"
+    ear.after(what, [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
+    ear.verdict_heard(pupil.name, what, since, "fout het moest")
     for n, step in enumerate(pupil.turn_hour_hand(w, hour)):
         # Turning the hand takes the verdict away and asks again; each step by keys tells the
         # time the clock now shows (by mouse the pupil's hand is on it).
@@ -591,9 +651,12 @@ def set_the_clock(d, ear, pupil, menu):
                       orders=[[time_now, question]] if n == 1 else None)
         else:
             ear.after(f"{pupil.name}, {ZETKLOK}: {step}", [question] if step.startswith("the hour hand") else [])
+    since = ear.listened()
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     ear.after(f"{pupil.name}, {ZETKLOK}: klaar at {hour}", right_time(hour, 0))
+    ear.verdict_heard(pupil.name, f"{pupil.name}, {ZETKLOK}: klaar at {hour}", since,
+                      first_words(right_time(hour, 0)[0]))
     return leave_verder(d, ear, pupil, w, pupil.leave_zetklok)
 
 
@@ -630,10 +693,12 @@ def walk_with_orca(binary, play_part):
     # Orca is up first, as on a pupil's desktop: the program finds the screen reader running and
     # turns its accessibility on by itself.
     with Desktop(binary, session_bus=True) as d:
+        speech = SpeechService(d.env, d.tmp)
         orca = Orca(d.env, d.tmp)
         try:
+            speech.start()
             orca.start()
-            ear = Ear(orca)
+            ear = Ear(orca, speech)
             ear.after("Orca starts")
             play_part(d, ear, "keys")
             d.stop_app()
@@ -646,10 +711,19 @@ def walk_with_orca(binary, play_part):
             ear.after("the program ends", (), FIXED[ABOUT])
             check(d.app.returncode == 0, f"the program ended with status {d.app.returncode}")
             check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+            for who in ("keys", "mouse"):
+                times = sorted(t for w, _, t in ear.verdicts if w == who)
+                if times:
+                    print(f"  {who}: the verdict's first word {statistics.median(times):.2f} s after the answer "
+                          f"(median of {len(times)}; {times[0]:.2f} to {times[-1]:.2f} s)", flush=True)
+                if who == "keys" and times and statistics.median(times) > VERDICT_WITHIN:
+                    ear.faults.append(f"by keys the verdict's first word came {statistics.median(times):.2f} s "
+                                      f"after the key (median), more than {VERDICT_WITHIN} s")
             faults = ear.faults + [f"Orca's log: {line}" for line in orca.errors()]
             check(not faults, f"{len(faults)} faults in what Orca said:\n" + "\n".join(faults))
         finally:
             orca.stop()
+            speech.stop()
             if d.shots and os.path.exists(orca.log):  # Orca's whole log, for what this walk does not print
                 d.shot(f"{play_part.__name__}-last")
                 shutil.copy(orca.log, os.path.join(d.shots, f"{play_part.__name__}-orca-debug.out"))

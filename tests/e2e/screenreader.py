@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Orca, Debian's screen reader, on a walk's desktop and session bus, with its record of what it
-said (its debug log, lines "SPEECH OUTPUT: '...'") read as it grows.
+said (its debug log, lines "SPEECH OUTPUT: '...'") read as it grows; and, for a walk that
+times what a pupil hears, the speech service Orca speaks through, with its own log of when
+each text began to sound.
 
 Run as a script, this file is the launcher of that Orca (see Orca.start)."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -40,9 +43,121 @@ def spoken(lines):
     return found, []
 
 
+class SpeechService:
+    """speech-dispatcher with Debian's espeak-ng voice, as a desktop has it, speaking into a
+    PulseAudio null sink; both live in the walk's runtime folder (env's XDG_RUNTIME_DIR), where
+    Orca finds them. Its log, at the level that records every text sent to the voice and every
+    event the voice reports, says to the microsecond when each text began to sound."""
+
+    # "[Sun Dec 13 21:32:41 2026 : 892384] speechd:     Command sent to output module: |<speak>..."
+    STAMP = re.compile(r"^\[(\w{3} \w{3} +\d+ [\d:]{8} \d{4}) : (\d+)\] speechd:")
+
+    def __init__(self, env, folder):
+        self.folder = os.path.join(folder, "speech")
+        os.makedirs(self.folder, exist_ok=True)
+        self.env = dict(env)
+        self.env.pop("PULSE_SERVER", None)
+        self.log = os.path.join(self.folder, "speech-dispatcher.log")
+        self.read_to = 0
+        self.events = []  # (time, text sent to the voice) or (time, None): the voice began to sound
+        self.last_sent = self.last_end = 0.0  # the last text sent, the last sound played to its end
+
+    def start(self):
+        subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
+                        "--load=module-null-sink sink_name=klok",
+                        "--load=module-native-protocol-unix auth-anonymous=1"],
+                       env=self.env, check=True, capture_output=True)
+        deadline = time.time() + 10
+        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
+            if time.time() > deadline:
+                raise AssertionError("pulseaudio did not start")
+            time.sleep(0.1)
+        subprocess.run(["pactl", "set-default-sink", "klok"], env=self.env, check=True, capture_output=True)
+        subprocess.run(["speech-dispatcher", "--run-daemon", "--log-level", "5", "--log-dir", self.folder,
+                        "--timeout", "0"], env=self.env, check=True, capture_output=True)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        deadline = time.time() + 20
+        while not os.path.exists(socket):
+            if time.time() > deadline:
+                raise AssertionError("speech-dispatcher did not start")
+            time.sleep(0.1)
+        return self
+
+    def _read(self):
+        """The texts sent to the voice and its reports that it began, from what the log gained.
+        A text goes to the voice as one line of SSML; the commands around it do not."""
+        with open(self.log, "rb") as f:
+            f.seek(self.read_to)
+            data = f.read()
+        whole = data.rfind(b"\n") + 1
+        self.read_to += whole
+        for line in data[:whole].decode(errors="replace").split("\n"):
+            ended = "playback thread reporting end" in line or "playback thread detected stop" in line
+            if "Command sent to output module: |<speak>" not in line and "|701 BEGIN" not in line and not ended:
+                continue
+            m = self.STAMP.match(line)
+            if not m:
+                continue
+            stamp = time.mktime(time.strptime(" ".join(m.group(1).split()), "%a %b %d %H:%M:%S %Y"))
+            stamp += int(m.group(2)) / 1e6
+            if ended:
+                self.last_end = stamp
+                continue
+            text = line.split("Command sent to output module:", 1)[1] if "<speak>" in line else None
+            if text is not None:
+                self.last_sent = stamp
+            self.events.append((stamp, text))
+
+    def wait_quiet(self, timeout=10.0, hold=0.5):
+        """Waits until the last text sent to the voice has been played to its end and nothing new
+        has come for `hold` seconds (the next text of a queue takes a moment to go to the voice),
+        as a pupil who listens does before the next key."""
+        deadline, quiet_since = time.time() + timeout, None
+        while time.time() < deadline:
+            self._read()
+            if self.last_end < self.last_sent:
+                quiet_since = None
+            elif quiet_since is None:
+                quiet_since = time.time()
+            elif time.time() - quiet_since >= hold:
+                return
+            time.sleep(0.1)
+
+    def began(self, since, first_words):
+        """When a text that begins with these words (case and punctuation aside), sent to the voice
+        after `since`, began to sound: the voice's report that it began, or None."""
+        def plain(text):
+            return " ".join(re.sub(r"[^\w]+", " ", re.sub(r"<[^>]*>", " ", text).lower()).split())
+        self._read()
+        wanted, sent = plain(first_words), False
+        for stamp, text in self.events:
+            if stamp < since:
+                continue
+            if text is not None:
+                sent = plain(text).startswith(wanted)
+            elif sent:
+                return stamp
+        return None
+
+    def sent_between(self, since, until):
+        """The texts sent to the voice in this stretch of time, tags left out."""
+        self._read()
+        return [" ".join(re.sub(r"<[^>]*>", " ", text.split("|")[1]).split())
+                for stamp, text in self.events if text is not None and since <= stamp < until]
+
+    def stop(self):
+        pidfile = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        try:
+            os.kill(int(open(pidfile).read().strip()), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+        subprocess.run(["pulseaudio", "-k"], env=self.env, capture_output=True)
+
+
 class Orca:
-    """Orca on the given display and bus, with settings, home and log of its own; speech goes
-    nowhere (no speech service is started), every utterance is in the log."""
+    """Orca on the given display and bus, with settings, home and log of its own; every utterance
+    is in the log. Speech goes nowhere (Orca starts no speech service of its own) unless a
+    SpeechService runs in the walk's runtime folder."""
 
     def __init__(self, env, folder):
         self.folder = folder
