@@ -158,6 +158,20 @@ struct ReadingClock {
     }
 };
 
+// What one action made the screen reader hear: the first words when they come, and any that
+// follow soon after; forgets them.
+QStringList heardSince(QSignalSpy &told)
+{
+    if (told.isEmpty())
+        told.wait(500);
+    QTest::qWait(100);
+    QStringList texts;
+    for (const QList<QVariant> &one : told)
+        texts << one.at(0).toString();
+    told.clear();
+    return texts;
+}
+
 } // namespace
 
 class tst_frmzetklok : public QObject {
@@ -881,16 +895,7 @@ private slots:
         frmzetklok &s = v.screen();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         QSignalSpy told(ui::Announcer::of(&s), &ui::Announcer::announced);
-        const auto heard = [&told] {
-            if (told.isEmpty())
-                told.wait(500);
-            QTest::qWait(100);
-            QStringList texts;
-            for (const QList<QVariant> &one : told)
-                texts << one.at(0).toString();
-            told.clear();
-            return texts;
-        };
+        const auto heard = [&told] { return heardSince(told); };
         const QString stays = QStringLiteral("bij hele uren blijft de minuutwijzer op de 12");
         Zetwijzer *minute = v.hand(Hand::Minute);
         QAccessibleInterface *forReader = QAccessible::queryAccessibleInterface(minute);
@@ -962,18 +967,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s));
         ui::Announcer *announcer = ui::Announcer::of(&s);
         QSignalSpy told(announcer, &ui::Announcer::announced);
-        // What one action made the screen reader hear: the first words when they come, and any
-        // that follow soon after.
-        const auto heard = [&told] {
-            if (told.isEmpty())
-                told.wait(500);
-            QTest::qWait(100);
-            QStringList texts;
-            for (const QList<QVariant> &one : told)
-                texts << one.at(0).toString();
-            told.clear();
-            return texts;
-        };
+        const auto heard = [&told] { return heardSince(told); };
         v.click("cmdniveau_3");
         v.ask({3, 45});
         QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4"});

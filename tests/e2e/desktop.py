@@ -65,6 +65,21 @@ class Window:
         return f"Window({self.title!r} {self.width}x{self.height}+{self.x}+{self.y})"
 
 
+def start_null_sink(env):
+    """A PulseAudio server with one null sink, "klok", the default, in env's runtime directory
+    (XDG_RUNTIME_DIR and HOME of its own): where the walks hear the voice without a sound card."""
+    subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
+                    "--load=module-null-sink sink_name=klok",
+                    "--load=module-native-protocol-unix auth-anonymous=1"],
+                   env=env, check=True, capture_output=True)
+    deadline = time.time() + 10
+    while subprocess.run(["pactl", "info"], env=env, capture_output=True).returncode != 0:
+        if time.time() > deadline:
+            raise Failure("pulseaudio did not start")
+        time.sleep(0.1)
+    subprocess.run(["pactl", "set-default-sink", "klok"], env=env, check=True, capture_output=True)
+
+
 def start_xvfb(size, procs):
     """A private Xvfb of this size; it picks a free display number itself, so walks may run side by
     side. The process joins procs (to be stopped by the caller); returns the display name."""

@@ -168,10 +168,10 @@ class Ear:
         print(f"  time  {what}: the verdict's first word after {began - since:.2f} s, after {before}", flush=True)
         self.verdicts.append((who, what, began - since))
         # Orca echoes a key before the program hears of it, and lets nothing cut its echo short:
-        # by keys that echo, and only it, may come first.
+        # by keys that echo, and only it, may come first (its log line may also fall before the key).
         if who != "keys":
             return
-        if [t.lower() for t in before] != [KEY_ECHO]:
+        if [t.lower() for t in before] not in ([], [KEY_ECHO]):
             self.faults.append(f"{what}: {before} sounded before the verdict, not only Orca's echo of the key")
         if began - since > VERDICT_AT_MOST:
             self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, "

@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from desktop import Desktop, Failure, check, run
+from desktop import Desktop, Failure, check, run, start_null_sink
 from screens import *
 
 RATE = 16000
@@ -37,16 +37,7 @@ class Sound:
         self.levels = []  # (arrival time, RMS)
 
     def __enter__(self):
-        subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
-                        "--load=module-null-sink sink_name=klok",
-                        "--load=module-native-protocol-unix auth-anonymous=1"],
-                       env=self.env, check=True, capture_output=True)
-        deadline = time.time() + 10
-        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
-            if time.time() > deadline:
-                raise Failure("pulseaudio did not start")
-            time.sleep(0.1)
-        subprocess.run(["pactl", "set-default-sink", "klok"], env=self.env, check=True)
+        start_null_sink(self.env)
         self.recorder = subprocess.Popen(["parecord", "-d", "klok.monitor", "--raw", "--format=s16le",
                                           f"--rate={RATE}", "--channels=1", "--latency-msec=20"],
                                          env=self.env, stdout=subprocess.PIPE)

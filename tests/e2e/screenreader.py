@@ -13,6 +13,8 @@ import subprocess
 import sys
 import time
 
+from desktop import start_null_sink
+
 # Orca and pyatspi are Debian's packages: only Debian's own interpreter has them.
 DEBIAN_PYTHON = "/usr/bin/python3"
 
@@ -63,16 +65,7 @@ class SpeechService:
         self.last_sent = self.last_end = 0.0  # the last text sent, the last sound played to its end
 
     def start(self):
-        subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n", "--log-target=stderr",
-                        "--load=module-null-sink sink_name=klok",
-                        "--load=module-native-protocol-unix auth-anonymous=1"],
-                       env=self.env, check=True, capture_output=True)
-        deadline = time.time() + 10
-        while subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode != 0:
-            if time.time() > deadline:
-                raise AssertionError("pulseaudio did not start")
-            time.sleep(0.1)
-        subprocess.run(["pactl", "set-default-sink", "klok"], env=self.env, check=True, capture_output=True)
+        start_null_sink(self.env)
         subprocess.run(["speech-dispatcher", "--run-daemon", "--log-level", "5", "--log-dir", self.folder,
                         "--timeout", "0"], env=self.env, check=True, capture_output=True)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
