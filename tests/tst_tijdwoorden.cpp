@@ -97,9 +97,6 @@ private slots:
         QCOMPARE(verder::phrase(time, variant), expectedPhrase(time, variant));
         QCOMPARE(verder::minuteWords(time.minute, variant), expectedMinuteWords(time, variant));
         QCOMPARE(verder::countingPoint(time, variant), expectedCountingPoint(time, variant));
-        const int onTheDial = time.minute == 0 ? 12 : time.minute / 5;
-        QCOMPARE(verder::minuteSentence(time, variant),
-                 QStringLiteral("de minuutwijzer staat op de %1: het is ").arg(onTheDial) + expectedPhrase(time, variant));
         // The named hour is the number in the phrase, and with the minute it gives the time back.
         QVERIFY(expectedPhrase(time, variant).contains(QString::number(verder::namedHour(time))));
         QCOMPARE(verder::timeNamed(time.minute, verder::namedHour(time)), time);
@@ -155,22 +152,6 @@ private slots:
         QCOMPARE(verder::phrase(time, Variant::Netherlands), nederlands);
         QCOMPARE(verder::phrase(time, Variant::Flanders), vlaams);
         QCOMPARE(verder::countingPoint(time, Variant::Netherlands), telpuntNederlands);
-    }
-
-    void minuteSentences_data()
-    {
-        QTest::addColumn<Time>("time");
-        QTest::addColumn<QString>("sentence");
-        QTest::newRow("3:25") << Time{3, 25} << "de minuutwijzer staat op de 5: het is vijf voor half 4";
-        QTest::newRow("4:00") << Time{4, 0} << "de minuutwijzer staat op de 12: het is 4 uur";
-        QTest::newRow("3:30") << Time{3, 30} << "de minuutwijzer staat op de 6: het is half 4";
-        QTest::newRow("12:55") << Time{12, 55} << "de minuutwijzer staat op de 11: het is vijf voor 1";
-    }
-    void minuteSentences()
-    {
-        QFETCH(Time, time);
-        QFETCH(QString, sentence);
-        QCOMPARE(verder::minuteSentence(time, Variant::Netherlands), sentence);
     }
 
     // Before and after noon, never "24 : ..".

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cardboard clock of "zet de klok": where the hands land, how the keys turn them, which
-// times are asked, and the one sentence about what is wrong.
+// times are asked, what the clock shows and which rule a wrong clock breaks.
 
 #include "verder/zetklokmodel.h"
 
@@ -8,14 +8,14 @@
 #include <QTest>
 
 using verder::Time;
-using verder::Variant;
 using namespace verder::zetklok;
 
 Q_DECLARE_METATYPE(verder::Time)
 Q_DECLARE_METATYPE(verder::zetklok::Level)
 Q_DECLARE_METATYPE(verder::zetklok::Hand)
 Q_DECLARE_METATYPE(verder::zetklok::Turn)
-Q_DECLARE_METATYPE(verder::zetklok::Mistake)
+Q_DECLARE_METATYPE(verder::zetklok::Rule)
+Q_DECLARE_METATYPE(verder::zetklok::Reading::Kind)
 
 namespace {
 
@@ -32,15 +32,16 @@ const char *levelName(Level level)
     return "?";
 }
 
-const char *mistakeName(Mistake mistake)
+const char *ruleName(Rule rule)
 {
-    switch (mistake) {
-    case Mistake::None: return "none";
-    case Mistake::Swapped: return "swapped";
-    case Mistake::HourOnNumber: return "hour on a number";
-    case Mistake::HourOff: return "hour off";
-    case Mistake::Mirrored: return "mirrored";
-    case Mistake::Elsewhere: return "elsewhere";
+    switch (rule) {
+    case Rule::None: return "none";
+    case Rule::Swapped: return "swapped";
+    case Rule::HourOnNumber: return "hour on a number";
+    case Rule::HourAnHourOn: return "hour an hour on";
+    case Rule::HourAnHourBack: return "hour an hour back";
+    case Rule::Mirrored: return "mirrored";
+    case Rule::Elsewhere: return "elsewhere";
     }
     return "?";
 }
@@ -246,63 +247,65 @@ private slots:
         }
     }
 
-    // What the clock shows in words, also when the hour hand stands off its place.
+    // What the clock shows, also when the hour hand stands off its place: the time with these
+    // minutes whose hour hand is nearest, or the two it stands exactly between.
     void shown_data()
     {
         QTest::addColumn<Hands>("hands");
-        QTest::addColumn<QString>("nederlands");
-        QTest::addColumn<QString>("vlaams");
-        QTest::newRow("half 4") << Hands{30, 42} << "half 4" << "half 4";
-        QTest::newRow("kwart over 3") << Hands{15, 39} << "kwart over 3" << "kwart na 3";
-        QTest::newRow("12 uur") << Hands{0, 0} << "12 uur" << "12 uur";
-        QTest::newRow("vijf voor 1") << Hands{55, 11} << "vijf voor 1" << "vijf voor 1";
-        QTest::newRow("hour on the 4 at the half") << Hands{30, 48} << "tussen half 4 en half 5" << "tussen half 4 en half 5";
-        QTest::newRow("hour just past the 4 at the half") << Hands{30, 49} << "ongeveer half 5" << "ongeveer half 5";
-        QTest::newRow("hour on the 3 at 25") << Hands{25, 36} << "ongeveer vijf voor half 4" << "ongeveer vijf voor half 4";
-        QTest::newRow("hour on the 3 at 35") << Hands{35, 36} << "ongeveer vijf over half 3" << "ongeveer vijf na half 3";
-        QTest::newRow("hour a place off at 10") << Hands{10, 39} << "ongeveer tien over 3" << "ongeveer tien na 3";
-        QTest::newRow("hour on the 12 at 55") << Hands{55, 0} << "ongeveer vijf voor 12" << "ongeveer vijf voor 12";
-        QTest::newRow("hour just before 12 at the hour") << Hands{0, 143} << "ongeveer 12 uur" << "ongeveer 12 uur";
-        QTest::newRow("hour just past 12 at the hour") << Hands{0, 2} << "ongeveer 12 uur" << "ongeveer 12 uur";
-        QTest::newRow("hour between 12 and 1 at the hour") << Hands{0, 6} << "tussen 12 uur en 1 uur" << "tussen 12 uur en 1 uur";
+        QTest::addColumn<Reading::Kind>("kind");
+        QTest::addColumn<Time>("time");
+        QTest::addColumn<Time>("later");
+        using K = Reading::Kind;
+        QTest::newRow("half 4") << Hands{30, 42} << K::Exact << Time{3, 30} << Time{3, 30};
+        QTest::newRow("kwart over 3") << Hands{15, 39} << K::Exact << Time{3, 15} << Time{3, 15};
+        QTest::newRow("12 uur") << Hands{0, 0} << K::Exact << Time{12, 0} << Time{12, 0};
+        QTest::newRow("vijf voor 1") << Hands{55, 11} << K::Exact << Time{12, 55} << Time{12, 55};
+        QTest::newRow("hour on the 4 at the half") << Hands{30, 48} << K::Between << Time{3, 30} << Time{4, 30};
+        QTest::newRow("hour just past the 4 at the half") << Hands{30, 49} << K::About << Time{4, 30} << Time{4, 30};
+        QTest::newRow("hour on the 3 at 25") << Hands{25, 36} << K::About << Time{3, 25} << Time{3, 25};
+        QTest::newRow("hour on the 3 at 35") << Hands{35, 36} << K::About << Time{2, 35} << Time{2, 35};
+        QTest::newRow("hour a place off at 10") << Hands{10, 39} << K::About << Time{3, 10} << Time{3, 10};
+        QTest::newRow("hour on the 12 at 55") << Hands{55, 0} << K::About << Time{11, 55} << Time{11, 55};
+        QTest::newRow("hour just before 12 at the hour") << Hands{0, 143} << K::About << Time{12, 0} << Time{12, 0};
+        QTest::newRow("hour just past 12 at the hour") << Hands{0, 2} << K::About << Time{12, 0} << Time{12, 0};
+        QTest::newRow("hour between 12 and 1 at the hour") << Hands{0, 6} << K::Between << Time{12, 0} << Time{1, 0};
     }
     void shown()
     {
         QFETCH(Hands, hands);
-        QFETCH(QString, nederlands);
-        QFETCH(QString, vlaams);
-        QCOMPARE(shownInWords(hands, Variant::Netherlands), nederlands);
-        QCOMPARE(shownInWords(hands, Variant::Flanders), vlaams);
-        // After "de klok staat": on a time, or between two.
-        QCOMPARE(standsAt(hands, Variant::Flanders), (vlaams.startsWith("tussen") ? "" : "op ") + vlaams);
+        QFETCH(Reading::Kind, kind);
+        QFETCH(Time, time);
+        QFETCH(Time, later);
+        const Reading r = reading(hands);
+        QCOMPARE(r.kind, kind);
+        QCOMPARE(r.time, time);
+        QCOMPARE(r.later, later);
+        QCOMPARE(shownTime(hands).has_value(), kind == Reading::Kind::Exact);
     }
 
-    // Every place of the hour hand in one hour, and the turn from 12 to 1.
-    void hourWords_data()
+    // Every place of the hour hand in one hour, and the turn from 12 to 1 and past a full turn.
+    void hourPositions_data()
     {
         QTest::addColumn<int>("place");
-        QTest::addColumn<QString>("words");
-        const char *hourThree[] = {
-            "op de 3",
-            "net voorbij de 3", "net voorbij de 3", "net voorbij de 3",
-            "tussen de 3 en de 4, dichter bij de 3", "tussen de 3 en de 4, dichter bij de 3",
-            "tussen de 3 en de 4",
-            "tussen de 3 en de 4, dichter bij de 4", "tussen de 3 en de 4, dichter bij de 4",
-            "net voor de 4", "net voor de 4", "net voor de 4",
-        };
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("past");
         for (int past = 0; past < 12; ++past)
-            QTest::addRow("3 + %d", past) << 36 + past << hourThree[past];
-        QTest::newRow("on the 12") << 0 << "op de 12";
-        QTest::newRow("half 1") << 6 << "tussen de 12 en de 1";
-        QTest::newRow("before 12") << 143 << "net voor de 12";
-        QTest::newRow("half 12") << 138 << "tussen de 11 en de 12";
-        QTest::newRow("on the 1") << 12 << "op de 1";
+            QTest::addRow("3 + %d", past) << 36 + past << 3 << past;
+        QTest::newRow("on the 12") << 0 << 12 << 0;
+        QTest::newRow("half 1") << 6 << 12 << 6;
+        QTest::newRow("before 12") << 143 << 11 << 11;
+        QTest::newRow("on the 1") << 12 << 1 << 0;
+        QTest::newRow("a turn on") << 144 + 13 << 1 << 1;
+        QTest::newRow("below 0") << -1 << 11 << 11;
     }
-    void hourWords()
+    void hourPositions()
     {
         QFETCH(int, place);
-        QFETCH(QString, words);
-        QCOMPARE(hourPlaceWords(place), words);
+        QFETCH(int, hour);
+        QFETCH(int, past);
+        const HourPosition at = hourPosition(place);
+        QCOMPARE(at.hour, hour);
+        QCOMPARE(at.past, past);
     }
 
     // Each level asks its own times, never the one on the clock nor the last one, and
@@ -313,12 +316,21 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<Hands>("shown");
         QTest::addColumn<Time>("last");
-        QTest::newRow("hele uren") << Level::HeleUren << 12 << Hands{0, 36} << Time{4, 0};
-        QTest::newRow("hele uren, 12 on the clock") << Level::HeleUren << 12 << Hands{0, 0} << Time{1, 0};
-        QTest::newRow("halve uren") << Level::HalveUren << 24 << Hands{30, 42} << Time{12, 30};
-        QTest::newRow("kwartieren") << Level::Kwartieren << 48 << Hands{45, 45} << Time{3, 15};
-        QTest::newRow("vijf minuten") << Level::VijfMinuten << 144 << Hands{55, 11} << Time{12, 5};
-        QTest::newRow("hands off any time") << Level::VijfMinuten << 144 << Hands{30, 48} << Time{4, 30};
+        QTest::addColumn<QList<Time>>("never");  // of the level's times, those not to be asked
+        QTest::newRow("hele uren") << Level::HeleUren << 12 << Hands{0, 36} << Time{4, 0}
+                                   << QList<Time>{{3, 0}, {4, 0}};
+        QTest::newRow("hele uren, 12 on the clock") << Level::HeleUren << 12 << Hands{0, 0} << Time{1, 0}
+                                                    << QList<Time>{{12, 0}, {1, 0}};
+        QTest::newRow("halve uren, asked what it shows") << Level::HalveUren << 24 << Hands{30, 42} << Time{3, 30}
+                                                         << QList<Time>{{3, 30}};
+        QTest::newRow("kwartieren") << Level::Kwartieren << 48 << Hands{45, 45} << Time{3, 15}
+                                    << QList<Time>{{3, 45}, {3, 15}};
+        QTest::newRow("kwartieren, a time no quarter on the clock") << Level::Kwartieren << 48 << Hands{10, 38}
+                                                                    << Time{12, 0} << QList<Time>{{12, 0}};
+        QTest::newRow("vijf minuten") << Level::VijfMinuten << 144 << Hands{55, 11} << Time{12, 5}
+                                      << QList<Time>{{12, 55}, {12, 5}};
+        QTest::newRow("hands off any time") << Level::VijfMinuten << 144 << Hands{30, 48} << Time{4, 30}
+                                            << QList<Time>{{4, 30}};
     }
     void questions()
     {
@@ -326,178 +338,112 @@ private slots:
         QFETCH(int, count);
         QFETCH(Hands, shown);
         QFETCH(Time, last);
+        QFETCH(QList<Time>, never);
         const std::vector<Time> times = askedTimes(level);
         QCOMPARE(int(times.size()), count);
         for (const Time t : times)
             QCOMPARE(t.minute % minuteStep(level), 0);
 
-        const auto onTheClock = shownTime(shown);
         QSet<QString> asked;
         const int draws = 1024;
         for (int i = 0; i < draws; ++i) {
             const float r = float(i) / draws;
             const Time t = question(level, r, shown, last);
             QVERIFY(t.minute % minuteStep(level) == 0);
-            QVERIFY(t != last);
-            QVERIFY(!onTheClock || t != *onTheClock);
+            QVERIFY2(!never.contains(t), qPrintable(QStringLiteral("%1:%2").arg(t.hour).arg(t.minute)));
             asked << QStringLiteral("%1:%2").arg(t.hour).arg(t.minute);
         }
-        QVERIFY(question(level, 0.99999994f, shown, last) != last);
-        const int excluded = 1 + (onTheClock && *onTheClock != last && onTheClock->minute % minuteStep(level) == 0);
-        QCOMPARE(asked.size(), count - excluded);
+        QVERIFY(!never.contains(question(level, 0.99999994f, shown, last)));
+        QCOMPARE(asked.size(), count - int(never.size()));
     }
 
-    // The one sentence per mistake, in both variants: the asked time, the level, the hands
-    // as the pupil set them (on places the level lets them stand), the rule that fits first.
+    // The rule that fits first: the asked time, the level, the hands as the pupil set them (on
+    // places the level lets them stand).
     void mistakes_data()
     {
         QTest::addColumn<Time>("asked");
         QTest::addColumn<Level>("level");
         QTest::addColumn<Hands>("hands");
-        QTest::addColumn<Variant>("variant");
-        QTest::addColumn<Mistake>("mistake");
-        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<Rule>("rule");
         const struct {
             Time asked;
             Level level;
             Hands hands;
-            Mistake mistake;
-            const char *nederlands;
-            const char *vlaams;
+            Rule rule;
         } rows[] = {
             // The big hand on the 4 and the small one on the 6 for half 4.
-            {{3, 30}, Level::VijfMinuten, {20, 72}, Mistake::Swapped,
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 6, de uurwijzer tussen de 3 en de 4",
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 6, de uurwijzer tussen de 3 en de 4"},
-            {{9, 15}, Level::Kwartieren, {45, 36}, Mistake::Swapped,
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 3, de uurwijzer net voorbij de 9",
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 3, de uurwijzer net voorbij de 9"},
-            {{6, 0}, Level::HalveUren, {30, 0}, Mistake::Swapped,
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 12, de uurwijzer op de 6",
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 12, de uurwijzer op de 6"},
-            {{3, 20}, Level::VijfMinuten, {15, 48}, Mistake::Swapped,
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 4, de uurwijzer tussen de 3 en de 4, dichter bij de 3",
-             "je hebt de wijzers verwisseld: de minuutwijzer hoort op de 4, de uurwijzer tussen de 3 en de 4, dichter bij de 3"},
+            {{3, 30}, Level::VijfMinuten, {20, 72}, Rule::Swapped},
+            {{9, 15}, Level::Kwartieren, {45, 36}, Rule::Swapped},
+            {{6, 0}, Level::HalveUren, {30, 0}, Rule::Swapped},
+            {{3, 20}, Level::VijfMinuten, {15, 48}, Rule::Swapped},
 
-            {{3, 30}, Level::VijfMinuten, {30, 48}, Mistake::HourOnNumber,
-             "bij half 4 staat de uurwijzer tussen de 3 en de 4",
-             "bij half 4 staat de uurwijzer tussen de 3 en de 4"},
-            {{3, 30}, Level::HalveUren, {30, 36}, Mistake::HourOnNumber,
-             "bij half 4 staat de uurwijzer tussen de 3 en de 4",
-             "bij half 4 staat de uurwijzer tussen de 3 en de 4"},
-            {{3, 45}, Level::Kwartieren, {45, 48}, Mistake::HourOnNumber,
-             "bij kwart voor 4 staat de uurwijzer net voor de 4",
-             "bij kwart voor 4 staat de uurwijzer net voor de 4"},
-            {{3, 35}, Level::VijfMinuten, {35, 36}, Mistake::HourOnNumber,
-             "bij vijf over half 4 staat de uurwijzer tussen de 3 en de 4, dichter bij de 4",
-             "bij vijf na half 4 staat de uurwijzer tussen de 3 en de 4, dichter bij de 4"},
-            {{12, 15}, Level::Kwartieren, {15, 0}, Mistake::HourOnNumber,
-             "bij kwart over 12 staat de uurwijzer net voorbij de 12",
-             "bij kwart na 12 staat de uurwijzer net voorbij de 12"},
+            {{3, 30}, Level::VijfMinuten, {30, 48}, Rule::HourOnNumber},
+            {{3, 30}, Level::HalveUren, {30, 36}, Rule::HourOnNumber},
+            {{3, 45}, Level::Kwartieren, {45, 48}, Rule::HourOnNumber},
+            {{3, 35}, Level::VijfMinuten, {35, 36}, Rule::HourOnNumber},
+            {{12, 15}, Level::Kwartieren, {15, 0}, Rule::HourOnNumber},
 
-            {{3, 30}, Level::VijfMinuten, {30, 54}, Mistake::HourOff,
-             "bij half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4",
-             "bij half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4"},
-            {{3, 45}, Level::Kwartieren, {45, 57}, Mistake::HourOff,
-             "bij kwart voor 4 is het nog geen 4 uur: de uurwijzer staat net voor de 4",
-             "bij kwart voor 4 is het nog geen 4 uur: de uurwijzer staat net voor de 4"},
-            {{3, 40}, Level::VijfMinuten, {40, 56}, Mistake::HourOff,
-             "bij tien over half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4, dichter bij de 4",
-             "bij tien na half 4 is het nog geen 4 uur: de uurwijzer staat tussen de 3 en de 4, dichter bij de 4"},
-            {{4, 0}, Level::HeleUren, {0, 60}, Mistake::HourOff,
-             "de uurwijzer staat een uur te ver: bij 4 uur staat hij op de 4",
-             "de uurwijzer staat een uur te ver: bij 4 uur staat hij op de 4"},
-            {{3, 10}, Level::VijfMinuten, {10, 50}, Mistake::HourOff,
-             "de uurwijzer staat een uur te ver: bij tien over 3 staat hij net voorbij de 3",
-             "de uurwijzer staat een uur te ver: bij tien na 3 staat hij net voorbij de 3"},
-            {{11, 0}, Level::HeleUren, {0, 0}, Mistake::HourOff,
-             "de uurwijzer staat een uur te ver: bij 11 uur staat hij op de 11",
-             "de uurwijzer staat een uur te ver: bij 11 uur staat hij op de 11"},
-            {{3, 30}, Level::HalveUren, {30, 30}, Mistake::HourOff,
-             "de uurwijzer moet nog een uur verder: bij half 4 staat hij tussen de 3 en de 4",
-             "de uurwijzer moet nog een uur verder: bij half 4 staat hij tussen de 3 en de 4"},
-            {{12, 30}, Level::HalveUren, {30, 138}, Mistake::HourOff,
-             "de uurwijzer moet nog een uur verder: bij half 1 staat hij tussen de 12 en de 1",
-             "de uurwijzer moet nog een uur verder: bij half 1 staat hij tussen de 12 en de 1"},
+            {{3, 30}, Level::VijfMinuten, {30, 54}, Rule::HourAnHourOn},
+            {{3, 45}, Level::Kwartieren, {45, 57}, Rule::HourAnHourOn},
+            {{4, 0}, Level::HeleUren, {0, 60}, Rule::HourAnHourOn},
+            {{3, 10}, Level::VijfMinuten, {10, 50}, Rule::HourAnHourOn},
+            // Past the 12: an hour on from 11 is the 12.
+            {{11, 0}, Level::HeleUren, {0, 0}, Rule::HourAnHourOn},
+            {{3, 30}, Level::HalveUren, {30, 30}, Rule::HourAnHourBack},
+            {{12, 30}, Level::HalveUren, {30, 138}, Rule::HourAnHourBack},
 
-            {{3, 45}, Level::Kwartieren, {15, 45}, Mistake::Mirrored,
-             "let op voor en over: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3",
-             "let op voor en na: bij kwart voor 4 staat de minuutwijzer op de 9, niet op de 3"},
-            {{3, 25}, Level::VijfMinuten, {35, 41}, Mistake::Mirrored,
-             "let op voor en over: bij vijf voor half 4 staat de minuutwijzer op de 5, niet op de 7",
-             "let op voor en na: bij vijf voor half 4 staat de minuutwijzer op de 5, niet op de 7"},
-            {{12, 15}, Level::Kwartieren, {45, 3}, Mistake::Mirrored,
-             "let op voor en over: bij kwart over 12 staat de minuutwijzer op de 3, niet op de 9",
-             "let op voor en na: bij kwart na 12 staat de minuutwijzer op de 3, niet op de 9"},
+            {{3, 45}, Level::Kwartieren, {15, 45}, Rule::Mirrored},
+            {{3, 25}, Level::VijfMinuten, {35, 41}, Rule::Mirrored},
+            {{12, 15}, Level::Kwartieren, {45, 3}, Rule::Mirrored},
 
             // Kwart over 4 for kwart voor 4: voor and over mixed up, but the hour hand with it.
-            {{3, 45}, Level::Kwartieren, {15, 51}, Mistake::Elsewhere,
-             "de minuutwijzer hoort op de 9, de uurwijzer net voor de 4",
-             "de minuutwijzer hoort op de 9, de uurwijzer net voor de 4"},
+            {{3, 45}, Level::Kwartieren, {15, 51}, Rule::Elsewhere},
             // The minute hand on the 3 cannot stay there at this level: no swap to be seen.
-            {{3, 0}, Level::HeleUren, {0, 0}, Mistake::Elsewhere,
-             "de minuutwijzer staat goed, de uurwijzer hoort op de 3",
-             "de minuutwijzer staat goed, de uurwijzer hoort op de 3"},
-            {{3, 20}, Level::VijfMinuten, {50, 40}, Mistake::Elsewhere,
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 4",
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 4"},
+            {{3, 0}, Level::HeleUren, {0, 0}, Rule::Elsewhere},
+            {{3, 20}, Level::VijfMinuten, {50, 40}, Rule::Elsewhere},
             // Mirrored half hours are themselves: a minute hand on the 12 for half is just wrong.
-            {{3, 30}, Level::HalveUren, {0, 42}, Mistake::Elsewhere,
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 6",
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 6"},
-            {{3, 15}, Level::Kwartieren, {30, 39}, Mistake::Elsewhere,
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 3",
-             "de uurwijzer staat goed, de minuutwijzer hoort op de 3"},
+            {{3, 30}, Level::HalveUren, {0, 42}, Rule::Elsewhere},
+            {{3, 15}, Level::Kwartieren, {30, 39}, Rule::Elsewhere},
         };
         for (const auto &r : rows)
-            for (const Variant v : {Variant::Netherlands, Variant::Flanders})
-                QTest::addRow("%s %d:%02d %s %d/%d %s", mistakeName(r.mistake), r.asked.hour, r.asked.minute,
-                              levelName(r.level), r.hands.minute, r.hands.hourPlace,
-                              v == Variant::Flanders ? "vlaams" : "nederlands")
-                    << r.asked << r.level << r.hands << v << r.mistake
-                    << QString::fromUtf8(v == Variant::Flanders ? r.vlaams : r.nederlands);
+            QTest::addRow("%s %d:%02d %s %d/%d", ruleName(r.rule), r.asked.hour, r.asked.minute, levelName(r.level),
+                          r.hands.minute, r.hands.hourPlace)
+                << r.asked << r.level << r.hands << r.rule;
     }
     void mistakes()
     {
         QFETCH(Time, asked);
         QFETCH(Level, level);
         QFETCH(Hands, hands);
-        QFETCH(Variant, variant);
-        QFETCH(Mistake, mistake);
-        QFETCH(QString, sentence);
+        QFETCH(Rule, rule);
         // Only positions a pupil can set, for questions the level asks.
         QCOMPARE(hands.minute % minuteStep(level), 0);
         QVERIFY(hands.hourPlace >= 0 && hands.hourPlace < hourPlaces);
         QCOMPARE(asked.minute % minuteStep(level), 0);
-        QCOMPARE(mistakeOf(asked, hands, level), mistake);
-        QCOMPARE(mistakeSentence(asked, hands, level, variant), sentence);
+        QCOMPARE(mistakeOf(asked, hands, level).rule, rule);
     }
 
-    // Over every question and every position a pupil can set: only the right clock goes
-    // without a sentence, each kind of mistake found for a question has one in both
-    // variants, and between the levels every rule is reached.
+    // Over every question and every position a pupil can set: only the right clock breaks no
+    // rule, a mistake names the hands that are off, and between the levels every rule is reached.
     void everyPosition()
     {
         QSet<int> reached;
         for (const Level level : levels)
-            for (const Time asked : askedTimes(level)) {
-                QSet<int> sentenced;
+            for (const Time asked : askedTimes(level))
                 forEachSettable(level, [&](Hands hands) {
                     const Mistake mistake = mistakeOf(asked, hands, level);
-                    if ((mistake == Mistake::None) != (hands == handsOf(asked)))
-                        QFAIL(qPrintable(QStringLiteral("%1:%2 at %3/%4 judged %5").arg(asked.hour).arg(asked.minute)
-                                             .arg(hands.minute).arg(hands.hourPlace).arg(mistakeName(mistake))));
-                    reached << int(mistake);
-                    if (sentenced.contains(int(mistake)))
-                        return;
-                    sentenced << int(mistake);
-                    for (const Variant v : {Variant::Netherlands, Variant::Flanders})
-                        QCOMPARE(mistakeSentence(asked, hands, level, v).isEmpty(), mistake == Mistake::None);
-                    if (mistake == Mistake::None)
-                        QCOMPARE(shownInWords(hands, Variant::Netherlands), verder::phrase(asked, Variant::Netherlands));
+                    const Hands right = handsOf(asked);
+                    const bool minuteOff = hands.minute != right.minute, hourOff = hands.hourPlace != right.hourPlace;
+                    if ((mistake.rule == Rule::None) != (!minuteOff && !hourOff) || mistake.minuteHand != minuteOff
+                        || mistake.hourHand != hourOff)
+                        QFAIL(qPrintable(QStringLiteral("%1:%2 at %3/%4 judged %5 (%6, %7)").arg(asked.hour).arg(asked.minute)
+                                             .arg(hands.minute).arg(hands.hourPlace).arg(ruleName(mistake.rule))
+                                             .arg(mistake.minuteHand).arg(mistake.hourHand)));
+                    reached << int(mistake.rule);
                 });
-            }
-        QCOMPARE(reached.size(), 6);
+        for (const Rule rule : {Rule::None, Rule::Swapped, Rule::HourOnNumber, Rule::HourAnHourOn, Rule::HourAnHourBack,
+                                Rule::Mirrored, Rule::Elsewhere})
+            QVERIFY2(reached.contains(int(rule)), ruleName(rule));
     }
 };
 

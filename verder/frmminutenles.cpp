@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/frmminutenles.h"
 
-#include "verder/oordeel.h"
+#include "verder/zinnen.h"
 
 namespace verder {
 
@@ -49,10 +49,8 @@ void frmminutenles::toonstap()
     const Time time = tijdVanStap(teller);
     m_klok->zet(time);
     kleurKwart(time.minute);
-    lblles->setCaption(lines({QString(), QStringLiteral("het is "), phrase(time, m_variant), QString(),
-                              QStringLiteral("de minuutwijzer staat "), QStringLiteral("op de %1 ").arg(minuteNumber(time.minute)),
-                              QString(), QStringLiteral("dat is "), countingPoint(time, m_variant)}));
-    lblles2->setCaption(lines({QString(), morningDigits(time), afternoonDigits(time)}));
+    lblles->setCaption(lessonStep(time, m_variant));
+    lblles2->setCaption(lessonDigits(time));
 }
 
 void frmminutenles::kleurKwart(int minute)

@@ -7,9 +7,6 @@
 #include "ui/colors.h"
 #include "ui/random.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-
 namespace verder {
 
 namespace {
@@ -30,16 +27,6 @@ Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, in
     button->setBackColor(back);
     button->setLayoutFont(QStringLiteral("MS Sans Serif"), 12, bold);
     return button;
-}
-
-// A time or a number on the dial is never broken over two lines ("kwart over" / "3", "de" /
-// "10"): the verdict wraps between its words, not inside one. The voice and screen readers read the blanks as any other.
-QString unbroken(const QString &words)
-{
-    static const QRegularExpression inTime(
-        QStringLiteral("(?<=\\bvijf|\\btien|\\bkwart|\\btwintig|\\bover|\\bvoor|\\bna|\\bhalf) |(?<=\\bde) (?=\\d)| (?=uur\\b)"));
-    Q_ASSERT(inTime.isValid());
-    return QString(words).replace(inTime, QString(QChar::Nbsp));
 }
 
 } // namespace
@@ -65,13 +52,12 @@ void frmzetklok::buildControls()
 {
     // The levels in two rows under the sentence, where the reading screens offer their answers;
     // one of them is chosen, so they are option buttons.
-    const char *levels[] = {"hele uren", "halve uren", "kwartieren", "vijf minuten"};
     for (int Index = 1; Index <= zetklok::levelCount; ++Index) {
         const int column = (Index - 1) % 2, row = (Index - 1) / 2;
         cmdniveau[Index] = makeWordButton<ui::OptionButton>(this, QStringLiteral("cmdniveau_%1").arg(Index),
                                                             7800 + column * 2040, 2880 + row * 600, 1935, 495,
-                                                            QString::fromUtf8(levels[Index - 1]), ui::system::buttonFace,
-                                                            false);
+                                                            zetklok::levelName(zetklok::Level(Index - 1)),
+                                                            ui::system::buttonFace, false);
     }
 
     cmdstart = new ui::Button(this, QStringLiteral("cmdstart"), 6240, 6960, 1335, 855);
@@ -195,10 +181,9 @@ void frmzetklok::cmdklaar_Click()
         // The digital time belongs to a right answer; a tip asked for goes with the question.
         shapedigitaal->setVisible(false);
         lblles3->setVisible(false);
-        // Without the blanks the reading screens pad their verdict with: these lines are longer.
-        m_oordeel->fout({QStringLiteral("het moest ") + unbroken(phrase(gevraagd(), m_variant)) + QStringLiteral(" zijn"),
-                         QStringLiteral("jouw klok staat ") + unbroken(zetklok::standsAt(hands, m_variant))},
-                        unbroken(zetklok::mistakeSentence(gevraagd(), hands, level(), m_variant)));
+        const zetklok::Mistake mistake = zetklok::mistakeOf(gevraagd(), hands, level());
+        m_oordeel->fout(zetklok::wrongVerdict(gevraagd(), hands, m_variant),
+                        zetklok::mistakeSentence(gevraagd(), hands, mistake, m_variant));
     }
     beoordeeld = true;
     toonStart(true);
@@ -246,7 +231,7 @@ void frmzetklok::toontip()
 {
     shapedigitaal->setVisible(true);
     lblles3->setVisible(true);
-    lblles3->setCaption(lines({morningDigits(gevraagd()), afternoonDigits(gevraagd())}));
+    lblles3->setCaption(digits(gevraagd()));
 }
 
 void frmzetklok::eindvraag()
@@ -266,7 +251,7 @@ void frmzetklok::wisles()
 
 QString frmzetklok::vraagtekst() const
 {
-    return lines({QString(), QStringLiteral("Zet de klok op ") + phrase(gevraagd(), m_variant)});
+    return zetklok::questionText(gevraagd(), m_variant);
 }
 
 void frmzetklok::toonStart(bool visible)

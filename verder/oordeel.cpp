@@ -3,17 +3,29 @@
 
 #include "ui/colors.h"
 
-#include <QStringList>
-
 namespace verder {
 
 namespace {
 
 const QColor questionBlue = ui::rgb(0, 0, 255);
-const QColor rightBack = ui::rgb(0, 255, 0);
-const QColor rightText = ui::rgb(89, 89, 172);
-const QColor wrongBack = ui::rgb(255, 0, 0);
-const QColor white = ui::rgb(255, 255, 255);
+
+// The question and verdict label in each of its states; bold, 14 points, whatever it says.
+struct Look {
+    QColor back;
+    QColor text;
+};
+const Look asking{ui::system::buttonFace, questionBlue};
+const Look right{ui::rgb(0, 255, 0), ui::rgb(89, 89, 172)};
+const Look wrong{ui::rgb(255, 0, 0), ui::rgb(255, 255, 255)};
+
+void show(ui::Label *lblles, const Look &look, const QString &caption)
+{
+    lblles->setBackColor(look.back);
+    lblles->setForeColor(look.text);
+    lblles->setFontBold(true);
+    lblles->setFontSize(14);
+    lblles->setCaption(caption);
+}
 
 ui::Label *makeTextLabel(QWidget *screen, const QString &name, int left, int top, int width, int height,
                          const QColor &colour, const QString &role)
@@ -51,41 +63,24 @@ ui::Label *Oordeel::makeZin(QWidget *screen, int left, int top, int width, int h
                          QStringLiteral("minuutwijzer"));
 }
 
-void Oordeel::vraag(const QString &caption)
-{
-    m_lblles->setBackColor(ui::system::buttonFace);
-    m_lblles->setForeColor(questionBlue);
-    m_lblles->setFontBold(true);
-    m_lblles->setFontSize(14);
-    m_lblles->setCaption(caption);
-}
+void Oordeel::vraag(const QString &caption) { show(m_lblles, asking, caption); }
 
 void Oordeel::goed(Time time)
 {
-    m_lblles->setCaption(lines({QString(), QStringLiteral(" het is ") + phrase(time, m_variant) + u' '}));
-    m_lblles->setBackColor(rightBack);
-    m_lblles->setForeColor(rightText);
-    m_lblles->setFontBold(true);
-    m_lblles->setFontSize(14);
+    show(m_lblles, right, rightVerdict(time, m_variant));
     m_lblles2->setFontBold(true);
     m_lblles2->setFontSize(12);
-    // On two lines, the hand and then the time: left to the wrap, a word of the time would
-    // hang at the end of the first.
-    m_lblles2->setCaption(minuteSentence(time, m_variant).replace(QStringLiteral(": "), QStringLiteral(":\r\n")));
+    m_lblles2->setCaption(minuteSentence(time, m_variant));
     m_shapedigitaal->setVisible(true);
     m_lblles3->setVisible(true);
-    m_lblles3->setCaption(lines({morningDigits(time), afternoonDigits(time), QString(), phrase(time, m_variant)}));
+    m_lblles3->setCaption(digitalTime(time, m_variant));
 }
 
-void Oordeel::fout(Time time) { fout({QStringLiteral(" het is ") + phrase(time, m_variant) + u' '}, QString()); }
+void Oordeel::fout(Time time) { fout(wrongVerdict(time, m_variant), QString()); }
 
-void Oordeel::fout(const QStringList &regels, const QString &waarom)
+void Oordeel::fout(const QString &oordeel, const QString &waarom)
 {
-    m_lblles->setCaption(lines(QStringList{QStringLiteral("fout")} + regels));
-    m_lblles->setBackColor(wrongBack);
-    m_lblles->setForeColor(white);
-    m_lblles->setFontBold(true);
-    m_lblles->setFontSize(14);
+    show(m_lblles, wrong, oordeel);
     if (!waarom.isEmpty()) {
         m_lblles2->setFontBold(true);
         m_lblles2->setFontSize(12);

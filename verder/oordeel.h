@@ -2,11 +2,11 @@
 #pragma once
 // The verdict of the second part's quizzes, as the first part's exercises give it: the
 // question in blue; when right, green with the phrase, a sentence about the minute hand and
-// the digital time before and after noon; when wrong, red with the right phrase.
+// the digital time before and after noon; when wrong, red with the right phrase. The words
+// come from zinnen.
 
-#include "ui/captions.h"
 #include "ui/controls.h"
-#include "verder/tijdwoorden.h"
+#include "verder/zinnen.h"
 
 namespace verder {
 
@@ -19,9 +19,8 @@ public:
     void vraag(const QString &caption);
     void goed(Time time);
     void fout(Time time);
-    // Wrong, with the screen's own lines under "fout" and, when there is one, the reason in
-    // lblles2.
-    void fout(const QStringList &regels, const QString &waarom);
+    // Wrong, in the screen's own words and, when there is one, the reason in lblles2.
+    void fout(const QString &oordeel, const QString &waarom);
     // Back to the idle look: no text, no digital panel.
     void wis();
 
@@ -36,8 +35,5 @@ private:
     ui::Shape *m_shapedigitaal;
     Variant m_variant;
 };
-
-// The screens of this part write their captions' lines as every screen does.
-using ui::lines;
 
 } // namespace verder

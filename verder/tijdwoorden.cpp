@@ -48,8 +48,6 @@ const MinuteStep &stepAt(int minute)
     return minuteSteps[std::size_t(minute / 5)];
 }
 
-QString afterWord(Variant variant) { return variant == Variant::Flanders ? QStringLiteral("na") : QStringLiteral("over"); }
-
 } // namespace
 
 std::array<Time, timesOnTheDial> allTimes()
@@ -90,6 +88,8 @@ QString phrase(Time time, Variant variant)
     return phraseWithoutHour(time.minute, variant).replace(QStringLiteral("..."), QString::number(namedHour(time)));
 }
 
+QString afterWord(Variant variant) { return variant == Variant::Flanders ? QStringLiteral("na") : QStringLiteral("over"); }
+
 QString countingPoint(Time time, Variant variant)
 {
     const MinuteStep &step = stepAt(time.minute);
@@ -118,12 +118,6 @@ int countingQuarter(int minute)
         return step.anchor == Anchor::Half ? 2 : 4;
     }
     return 0;
-}
-
-QString minuteSentence(Time time, Variant variant)
-{
-    return QStringLiteral("de minuutwijzer staat op de %1: het is ").arg(minuteNumber(time.minute))
-        + phrase(time, variant);
 }
 
 QString morningDigits(Time time)

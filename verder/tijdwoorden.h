@@ -47,6 +47,9 @@ QString phraseWithoutHour(int minute, Variant variant);
 // The whole time: "3 uur", "vijf over 3", "tien voor half 4", "half 4", "kwart voor 4".
 QString phrase(Time time, Variant variant);
 
+// The word for "after": "over" in the Netherlands, "na" in Flanders.
+QString afterWord(Variant variant);
+
 // The moment the time is counted from: "over 3", "voor half 4", "over half 4", "voor 4",
 // and on the dot "precies 4 uur" and "precies half 4".
 QString countingPoint(Time time, Variant variant);
@@ -57,9 +60,6 @@ int countingQuarter(int minute);
 
 // The numeral the minute hand points at: 12 on the full hour, 6 on the half.
 constexpr int minuteNumber(int minute) { return minute == 0 ? 12 : minute / 5; }
-
-// "de minuutwijzer staat op de 5: het is vijf voor half 4".
-QString minuteSentence(Time time, Variant variant);
 
 // The same time on a digital clock, as the digital panels write it: "03 : 25" before noon
 // and "15 : 25" after; the twelfth hour is "00 : 25" and "12 : 25".

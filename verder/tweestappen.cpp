@@ -7,8 +7,6 @@
 #include "ui/colors.h"
 #include "ui/random.h"
 
-#include <QStringList>
-
 namespace verder {
 
 namespace {
@@ -143,7 +141,7 @@ void Tweestappen<Woorden>::cmdstart_Click()
     cmdeinde->setVisible(false);
     kiesvraag();
     wisles();
-    m_oordeel->vraag(lines({QString(), QStringLiteral(" de rode minuutwijzer: "), QStringLiteral(" het is ... ")}));
+    m_oordeel->vraag(minuteQuestion());
     for (auto *button : cmdminuut)
         button->setVisible(true);
     cmdstart->setVisible(false);
@@ -161,8 +159,7 @@ void Tweestappen<Woorden>::cmdminuut_Click(int Index)
         offerNextQuestion();
         return;
     }
-    m_oordeel->vraag(lines({QString(), QStringLiteral(" de blauwe uurwijzer: "),
-                            QStringLiteral(" het is ") + phraseWithoutHour(antwoordminuut, m_variant) + u' '}));
+    m_oordeel->vraag(hourQuestion(antwoordminuut, m_variant));
     for (int N = 1; N <= 12; ++N) {
         cmduur[N]->setCaption(phrase(timeNamed(antwoordminuut, N), m_variant));
         cmduur[N]->setBackColor(answerOffered);

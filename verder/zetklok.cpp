@@ -6,6 +6,7 @@
 #include "ui/keyboard.h"
 #include "ui/units.h"
 #include "ui/valuereading.h"
+#include "verder/zinnen.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -32,11 +32,6 @@ constexpr int nearForHourHand(Level level) { return minuteStep(level) / 5; }
 
 constexpr int hourOfPlace(int place) { return place / placesPerHour == 0 ? 12 : place / placesPerHour; }
 
-// The number the minute hand points at, 12 on the full hour.
-QString minuteNumberText(int minute) { return QString::number(minuteNumber(minute)); }
-
-QString afterWord(Variant variant) { return variant == Variant::Flanders ? QStringLiteral("na") : QStringLiteral("over"); }
-
 // Snapping a turn of the dial to a grid of `step` out of `count`; a half step goes on.
 int snap(double degrees, int step, int count)
 {
@@ -97,11 +92,6 @@ int turnHourHand(int place, Turn turn)
     return place;
 }
 
-QString minuteHandStays(Level level)
-{
-    return level == Level::HeleUren ? QStringLiteral("bij hele uren blijft de minuutwijzer op de 12") : QString();
-}
-
 std::optional<Time> shownTime(Hands hands)
 {
     if (wrap(hands.hourPlace, placesPerHour) != hands.minute / 5)
@@ -109,10 +99,10 @@ std::optional<Time> shownTime(Hands hands)
     return Time{hourOfPlace(hands.hourPlace), hands.minute};
 }
 
-QString shownInWords(Hands hands, Variant variant)
+Reading reading(Hands hands)
 {
     if (const auto time = shownTime(hands))
-        return phrase(*time, variant);
+        return {Reading::Kind::Exact, *time, *time};
     // The hour hand's places that go with these minutes are twelve apart; find the one
     // below it and how far past that one it stands.
     const int own = hands.minute / 5;
@@ -121,31 +111,15 @@ QString shownInWords(Hands hands, Variant variant)
     const Time earlier{hourOfPlace(before), hands.minute};
     const Time later{followingHour(earlier.hour), hands.minute};
     if (past * 2 == placesPerHour)
-        return QStringLiteral("tussen %1 en %2").arg(phrase(earlier, variant), phrase(later, variant));
-    return QStringLiteral("ongeveer ") + phrase(past * 2 < placesPerHour ? earlier : later, variant);
+        return {Reading::Kind::Between, earlier, later};
+    const Time nearest = past * 2 < placesPerHour ? earlier : later;
+    return {Reading::Kind::About, nearest, nearest};
 }
 
-QString standsAt(Hands hands, Variant variant)
+HourPosition hourPosition(int place)
 {
-    const QString words = shownInWords(hands, variant);
-    return words.startsWith(QStringLiteral("tussen ")) ? words : QStringLiteral("op ") + words;
-}
-
-QString hourPlaceWords(int place)
-{
-    const int hour = hourOfPlace(wrap(place, hourPlaces));
-    const int past = wrap(place, placesPerHour);
-    const QString h = QString::number(hour), next = QString::number(followingHour(hour));
-    if (past == 0)
-        return QStringLiteral("op de ") + h;
-    if (past <= 3)
-        return QStringLiteral("net voorbij de ") + h;
-    if (past >= 9)
-        return QStringLiteral("net voor de ") + next;
-    const QString between = QStringLiteral("tussen de %1 en de %2").arg(h, next);
-    if (past == 6)
-        return between;
-    return between + QStringLiteral(", dichter bij de ") + (past < 6 ? h : next);
+    const int on = wrap(place, hourPlaces);
+    return {hourOfPlace(on), on % placesPerHour};
 }
 
 std::vector<Time> askedTimes(Level level)
@@ -172,55 +146,22 @@ Mistake mistakeOf(Time asked, Hands hands, Level level)
     const Hands right = handsOf(asked);
     const bool minuteRight = hands.minute == right.minute;
     const bool hourRight = hands.hourPlace == right.hourPlace;
+    const auto mistake = [&](Rule rule) { return Mistake{rule, !minuteRight, !hourRight}; };
     if (minuteRight && hourRight)
-        return Mistake::None;
+        return mistake(Rule::None);
     if (!minuteRight && !hourRight
         && distance(placeOfMinute(hands.minute), right.hourPlace, hourPlaces) <= nearForMinuteHand(level)
         && distance(hands.hourPlace, placeOfMinute(right.minute), hourPlaces) <= nearForHourHand(level))
-        return Mistake::Swapped;
+        return mistake(Rule::Swapped);
     if (minuteRight && hands.hourPlace % placesPerHour == 0 && right.hourPlace % placesPerHour != 0)
-        return Mistake::HourOnNumber;
-    if (minuteRight && distance(hands.hourPlace, right.hourPlace, hourPlaces) == placesPerHour)
-        return Mistake::HourOff;
+        return mistake(Rule::HourOnNumber);
+    if (minuteRight && wrap(hands.hourPlace - right.hourPlace, hourPlaces) == placesPerHour)
+        return mistake(Rule::HourAnHourOn);
+    if (minuteRight && wrap(right.hourPlace - hands.hourPlace, hourPlaces) == placesPerHour)
+        return mistake(Rule::HourAnHourBack);
     if (hourRight && asked.minute % 30 != 0 && hands.minute == wrap(60 - asked.minute, 60))
-        return Mistake::Mirrored;
-    return Mistake::Elsewhere;
-}
-
-QString mistakeSentence(Time asked, Hands hands, Level level, Variant variant)
-{
-    const Hands right = handsOf(asked);
-    const QString said = phrase(asked, variant);
-    const QString minutePlace = QStringLiteral("op de ") + minuteNumberText(asked.minute);
-    const QString hourPlace = hourPlaceWords(right.hourPlace);
-    switch (mistakeOf(asked, hands, level)) {
-    case Mistake::None:
-        return {};
-    case Mistake::Swapped:
-        return QStringLiteral("je hebt de wijzers verwisseld: de minuutwijzer hoort %1, de uurwijzer %2")
-            .arg(minutePlace, hourPlace);
-    case Mistake::HourOnNumber:
-        return QStringLiteral("bij %1 staat de uurwijzer %2").arg(said, hourPlace);
-    case Mistake::HourOff:
-        if (wrap(hands.hourPlace - right.hourPlace, hourPlaces) == placesPerHour) {
-            // "half 4" and "kwart voor 4" name the hour still to come.
-            if (namedHour(asked) != asked.hour)
-                return QStringLiteral("bij %1 is het nog geen %2 uur: de uurwijzer staat %3")
-                    .arg(said, QString::number(namedHour(asked)), hourPlace);
-            return QStringLiteral("de uurwijzer staat een uur te ver: bij %1 staat hij %2").arg(said, hourPlace);
-        }
-        return QStringLiteral("de uurwijzer moet nog een uur verder: bij %1 staat hij %2").arg(said, hourPlace);
-    case Mistake::Mirrored:
-        return QStringLiteral("let op voor en %1: bij %2 staat de minuutwijzer %3, niet op de %4")
-            .arg(afterWord(variant), said, minutePlace, minuteNumberText(hands.minute));
-    case Mistake::Elsewhere:
-        if (hands.minute == right.minute)
-            return QStringLiteral("de minuutwijzer staat goed, de uurwijzer hoort ") + hourPlace;
-        if (hands.hourPlace == right.hourPlace)
-            return QStringLiteral("de uurwijzer staat goed, de minuutwijzer hoort ") + minutePlace;
-        return QStringLiteral("de minuutwijzer hoort %1, de uurwijzer %2").arg(minutePlace, hourPlace);
-    }
-    return {};
+        return mistake(Rule::Mirrored);
+    return mistake(Rule::Elsewhere);
 }
 
 } // namespace verder::zetklok

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cardboard clock of "zet de klok": where a hand lands when the pupil lets go of it or
-// turns it by a key, which times are asked at each level, and what is wrong with a clock
-// that does not show the asked time, in one sentence a seven-year-old understands.
+// turns it by a key, which times are asked at each level, what a clock shows and what is
+// wrong with one that does not show the asked time. Rules and places only: the sentences
+// about them are in zinnen.
 //
 // Each hand moves on its own, as on a cardboard clock. The minute hand stands on a minute
 // (0 to 55, a multiple of five); the hour hand on one of its 144 places, twelve per hour:
@@ -10,7 +11,6 @@
 
 #include "verder/tijdwoorden.h"
 
-#include <QString>
 #include <optional>
 #include <vector>
 
@@ -73,26 +73,30 @@ enum class Turn { StepOn, StepBack, BigOn, BigBack };
 int turnMinuteHand(int minute, Turn turn, Level level);
 int turnHourHand(int place, Turn turn);
 
-// What a key on the minute hand says when the level leaves it nowhere else to go: at whole
-// hours it stays on the 12. Empty at the other levels, where every key moves it.
-QString minuteHandStays(Level level);
+// At whole hours the minute hand has only the 12: no key moves it.
+constexpr bool minuteHandFixed(Level level) { return level == Level::HeleUren; }
 
 // The time the clock shows when the hour hand stands where the minute hand puts it.
 std::optional<Time> shownTime(Hands hands);
 
-// What the clock shows, in words. When the hour hand stands off the place the minute hand
-// gives it, the time with the same minutes whose hour hand is nearest, as "ongeveer half 5",
-// or both when it stands exactly between two ("tussen half 4 en half 5"): the minute hand
-// always says its minutes for sure, the hour hand only roughly.
-QString shownInWords(Hands hands, Variant variant);
+// What the clock shows. The minute hand always says its minutes for sure, the hour hand only
+// roughly: when it stands off the place the minute hand gives it, the clock shows about the
+// time with these minutes whose hour hand is nearest, or, exactly halfway, between two.
+struct Reading {
+    enum class Kind { Exact, About, Between };
+    Kind kind;
+    Time time;   // shown, or the nearest; between two, the earlier
+    Time later;  // between two, the later; else the same as time
+};
+Reading reading(Hands hands);
 
-// The same after "de klok staat": "op half 4", "op ongeveer half 5", "tussen half 4 en half 5".
-QString standsAt(Hands hands, Variant variant);
-
-// Where the hour hand stands, the way a teacher points at it: "op de 3", "net voorbij de 3",
-// "tussen de 3 en de 4, dichter bij de 3", "tussen de 3 en de 4" (halfway),
-// "tussen de 3 en de 4, dichter bij de 4", "net voor de 4".
-QString hourPlaceWords(int place);
+// An hour hand's place as a teacher points at it: the hour it stands at or last passed (12
+// for the first) and how many of the twelve places on to the next hour it stands.
+struct HourPosition {
+    int hour;
+    int past;  // 0..11
+};
+HourPosition hourPosition(int place);
 
 // Every time a level asks: the full hours, then the halves, quarters and five-minute times
 // too, clockwise from 12:00.
@@ -102,20 +106,26 @@ std::vector<Time> askedTimes(Level level);
 // the one asked last.
 Time question(Level level, float r, Hands shown, std::optional<Time> last);
 
-// What went wrong, the first of these that fits. "Near" is within one step of the level:
-// for the minute hand that many minutes round the dial, for the hour hand as far as it
-// moves in that many minutes.
-enum class Mistake {
+// What went wrong, the first rule that fits. "Near" is within one step of the level: for
+// the minute hand that many minutes round the dial, for the hour hand as far as it moves in
+// that many minutes.
+enum class Rule {
     None,
-    Swapped,         // each hand near where the other belongs, neither right
-    HourOnNumber,    // minute hand right, hour hand on a number where it stands between two
-    HourOff,         // minute hand right, hour hand where it stands an hour earlier or later
-    Mirrored,        // hour hand right, minute hand on the other side: voor and over mixed up
-    Elsewhere,       // anything else: where each hand belongs
+    Swapped,          // each hand near where the other belongs, neither right
+    HourOnNumber,     // minute hand right, hour hand on a number where it stands between two
+    HourAnHourOn,     // minute hand right, hour hand where it stands an hour later
+    HourAnHourBack,   // minute hand right, hour hand where it stands an hour earlier
+    Mirrored,         // hour hand right, minute hand on the other side: voor and over mixed up
+    Elsewhere,        // anything else
+};
+
+// The rule and the hands it is about: those not where the asked time has them.
+struct Mistake {
+    Rule rule = Rule::None;
+    bool minuteHand = false;
+    bool hourHand = false;
+    friend constexpr bool operator==(Mistake, Mistake) = default;
 };
 Mistake mistakeOf(Time asked, Hands hands, Level level);
-
-// The one sentence about that mistake; empty when the clock is right.
-QString mistakeSentence(Time asked, Hands hands, Level level, Variant variant);
 
 } // namespace verder::zetklok

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every sentence of the second part, in Dutch and Flemish school words, made of the phrases
+// of tijdwoorden: the quizzes' questions and verdicts, the minute sentence and the digital
+// time, the lesson's lines, and what "zet de klok" asks and says about a clock. A screen
+// asks for a sentence by what it means and shows it as it comes, lines joined by CR LF.
+
+#include "verder/tijdwoorden.h"
+#include "verder/zetklokmodel.h"
+
+#include <QString>
+
+namespace verder {
+
+// The two-step quizzes: first the minute hand, then, with its words known, the hour hand.
+QString minuteQuestion();                             // " de rode minuutwijzer: ", " het is ... "
+QString hourQuestion(int minute, Variant variant);    // " de blauwe uurwijzer: ", " het is kwart over ... "
+
+// The verdict: right, with the minute sentence and the digital time under it, or wrong.
+QString rightVerdict(Time time, Variant variant);     // " het is kwart over 3 "
+QString wrongVerdict(Time time, Variant variant);     // "fout", " het is kwart over 3 "
+QString minuteSentence(Time time, Variant variant);   // "de minuutwijzer staat op de 3:", "het is kwart over 3"
+QString digitalTime(Time time, Variant variant);      // "03 : 15", "15 : 15", "", "kwart over 3"
+
+// The time before and after noon alone: "03 : 15", "15 : 15".
+QString digits(Time time);
+
+// The minute lesson: the time, where the minute hand stands and what it is counted from,
+// and beside it the digits under an empty line.
+QString lessonStep(Time time, Variant variant);
+QString lessonDigits(Time time);
+
+namespace zetklok {
+
+QString levelName(Level level);                       // "hele uren" .. "vijf minuten"
+QString questionText(Time time, Variant variant);     // "", "Zet de klok op kwart voor 4"
+
+// What the clock shows, as a hand's value: "half 4", "ongeveer half 5", "tussen half 4 en half 5".
+QString shownInWords(Hands hands, Variant variant);
+
+// Why a key on the minute hand moves nothing at this level; empty where every key moves it.
+QString minuteHandStays(Level level);
+
+// A wrong clock: the time asked and what the clock shows instead. With the mistake's one
+// sentence beside it, a seven-year-old's reason. A time or "de 3" never wraps inside.
+QString wrongVerdict(Time asked, Hands hands, Variant variant);
+QString mistakeSentence(Time asked, Hands hands, Mistake mistake, Variant variant);
+
+} // namespace zetklok
+
+} // namespace verder
