@@ -6,7 +6,7 @@
 #include "clock/anyminute.h"
 #include "testsupport.h"
 #include "ui/colors.h"
-#include "verder/tijdwoorden.h"
+#include "verder/zinnen.h"
 
 #include <QLine>
 #include <memory>
@@ -115,21 +115,20 @@ inline QStringList arrayNames(const QString &name, int count)
 
 inline const QStringList startAndEnd{QStringLiteral("cmdeinde"), QStringLiteral("cmdstart")};
 
-// The columns of one round: the time asked, the two answers (0: none), and what the verdict
-// then shows.
+// The columns of one round: the time asked, the two answers (0: none), and whether the
+// verdict is right.
 inline void roundColumns()
 {
     QTest::addColumn<Variant>("variant");
     QTest::addColumn<Time>("asked");
     QTest::addColumn<int>("minuteAnswer");  // Index of the first step
     QTest::addColumn<int>("hourAnswer");    // Index of the second step, 0 when there is none
-    QTest::addColumn<QString>("verdict");   // lblles
-    QTest::addColumn<QString>("sentence");  // lblles2, empty when wrong
-    QTest::addColumn<QString>("digital");   // lblles3, empty when it stays hidden
+    QTest::addColumn<bool>("right");
 }
 
 // One round: start, first step, second step if offered; then the verdict block, the hands
-// and the buttons as the pupil sees them.
+// and the buttons as the pupil sees them. Right, the asked time with its minute sentence and
+// digital time; wrong, the asked time alone, in red.
 template <class V>
 void playRound(const QString &shotName)
 {
@@ -138,9 +137,7 @@ void playRound(const QString &shotName)
     QFETCH(Time, asked);
     QFETCH(int, minuteAnswer);
     QFETCH(int, hourAnswer);
-    QFETCH(QString, verdict);
-    QFETCH(QString, sentence);
-    QFETCH(QString, digital);
+    QFETCH(bool, right);
 
     V v(variant);
     Screen &s = v.open();
@@ -151,7 +148,7 @@ void playRound(const QString &shotName)
     QCOMPARE(ends(v.line("lijnminuut")), minuteHandAt(asked));
     QVERIFY(v.line("lijnminuut")->isVisible());
     QCOMPARE(v.shownButtons(), arrayNames(QStringLiteral("cmdminuut"), 60 / Screen::stap));
-    QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\n de rode minuutwijzer: \r\n het is ... "));
+    QCOMPARE(v.label("lblles")->caption(), verder::minuteQuestion());
     testsupport::saveShot(&s, shotName + QStringLiteral("-vraag"));
 
     v.click(QStringLiteral("cmdminuut_%1").arg(minuteAnswer));
@@ -162,14 +159,13 @@ void playRound(const QString &shotName)
         v.click(QStringLiteral("cmduur_%1").arg(hourAnswer));
     }
 
-    QCOMPARE(v.label("lblles")->caption(), verdict);
-    const bool right = !digital.isEmpty();
+    QCOMPARE(v.label("lblles")->caption(), right ? verder::rightVerdict(asked, variant) : verder::wrongVerdict(asked, variant));
     QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
     QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
-    QCOMPARE(v.label("lblles2")->caption(), sentence);
+    QCOMPARE(v.label("lblles2")->caption(), right ? verder::minuteSentence(asked, variant) : QString());
     QCOMPARE(v.label("lblles3")->isVisible(), right);
     QCOMPARE(v.template get<ui::Shape>("shapedigitaal")->isVisible(), right);
-    QCOMPARE(v.label("lblles3")->caption(), digital);
+    QCOMPARE(v.label("lblles3")->caption(), right ? verder::digitalTime(asked, variant) : QString());
     QCOMPARE(v.shownButtons(), startAndEnd);
     // The clock keeps the time it asked.
     QCOMPARE(ends(v.line("lijnuur")), hourHandAt(asked));

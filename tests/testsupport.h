@@ -15,6 +15,8 @@
 #include <QTest>
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace testsupport {
 
@@ -103,6 +105,24 @@ T *control(QWidget *screen, const QString &name)
     if (!found)
         qWarning("no control %s on %s", qPrintable(name), qPrintable(screen->objectName()));
     return found;
+}
+
+// Whether `front` is drawn over `back`, two controls of one screen: of two siblings the later
+// lies in front.
+inline bool drawnOver(const QWidget *front, const QWidget *back)
+{
+    const QObjectList &siblings = front->parentWidget()->children();
+    const qsizetype f = siblings.indexOf(front), b = siblings.indexOf(back);
+    return front->parentWidget() == back->parentWidget() && f > b;
+}
+
+// Rows of a stacking table: the first control of each pair lies in front of the second.
+inline void stackingRows(std::initializer_list<std::pair<const char *, const char *>> pairs)
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("back");
+    for (const auto &[front, back] : pairs)
+        QTest::addRow("%s over %s", front, back) << QString::fromLatin1(front) << QString::fromLatin1(back);
 }
 
 // With KLOK_SHOT_DIR set, tests leave pictures of what they check there, for a look by eye.

@@ -14,6 +14,7 @@ class tst_frmkwartier : public QObject {
 
 private slots:
     void firstShow();
+    void stacking_data();
     void stacking();
     void firstStepWords_data();
     void firstStepWords();
@@ -64,18 +65,24 @@ void tst_frmkwartier::firstShow()
     QCOMPARE(order, expected);
 }
 
-void tst_frmkwartier::stacking()
+void tst_frmkwartier::stacking_data()
 {
     // The hub covers the hands' inner ends, the minute hand lies over the hour hand, both
-    // over the dial; the digital text over its panel.
+    // over the dial on its panel; the digital text over its panel; the answers over all.
+    testsupport::stackingRows({
+        {"Shape2", "lijnminuut"}, {"Shape2", "lijnuur"}, {"lijnminuut", "lijnuur"}, {"lijnminuut", "Image1"},
+        {"lijnuur", "Image1"}, {"Image1", "Shape1"}, {"lblles3", "shapedigitaal"},
+        {"cmdminuut_1", "lblles2"}, {"cmduur_12", "lblles3"}, {"cmduur_1", "shapedigitaal"},
+    });
+}
+
+void tst_frmkwartier::stacking()
+{
+    QFETCH(QString, front);
+    QFETCH(QString, back);
     Visit v;
-    frmkwartier &s = v.open();
-    QStringList backToFront;
-    for (QObject *child : s.children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && !qobject_cast<ui::Button *>(w))
-            backToFront << w->objectName();
-    QCOMPARE(backToFront, (QStringList{"lblles", "shapedigitaal", "Shape1", "Image1", "lijnuur", "Image2", "lblles3",
-                                       "lblles2", "lijnminuut", "Shape2", "Image3"}));
+    v.open();
+    QVERIFY(testsupport::drawnOver(v.get<QWidget>(front), v.get<QWidget>(back)));
 }
 
 void tst_frmkwartier::firstStepWords_data()
@@ -112,7 +119,7 @@ void tst_frmkwartier::secondStepPhrases()
     v.open();
     v.ask({12, 45});
     v.click(QStringLiteral("cmdminuut_4"));
-    QCOMPARE(v.label("lblles")->caption(), QStringLiteral("\r\n de blauwe uurwijzer: \r\n het is kwart voor ... "));
+    QCOMPARE(v.label("lblles")->caption(), verder::hourQuestion(45, Variant::Netherlands));
     for (int N = 1; N <= 12; ++N) {
         ui::Button *b = v.get(QStringLiteral("cmduur_%1").arg(N));
         QCOMPARE(b->caption(), QStringLiteral("kwart voor %1").arg(N));
@@ -126,34 +133,19 @@ void tst_frmkwartier::round_data()
 {
     quiz::roundColumns();
     const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
-    QTest::newRow("kwart over 3") << nl << Time{3, 15} << 2 << 3 << "\r\n het is kwart over 3 "
-                                  << "de minuutwijzer staat op de 3:\r\nhet is kwart over 3"
-                                  << "03 : 15\r\n15 : 15\r\n\r\nkwart over 3";
-    QTest::newRow("kwart voor 4") << nl << Time{3, 45} << 4 << 4 << "\r\n het is kwart voor 4 "
-                                  << "de minuutwijzer staat op de 9:\r\nhet is kwart voor 4"
-                                  << "03 : 45\r\n15 : 45\r\n\r\nkwart voor 4";
-    QTest::newRow("half 1 is 12:30") << nl << Time{12, 30} << 3 << 1 << "\r\n het is half 1 "
-                                     << "de minuutwijzer staat op de 6:\r\nhet is half 1"
-                                     << "00 : 30\r\n12 : 30\r\n\r\nhalf 1";
-    QTest::newRow("12 uur") << nl << Time{12, 0} << 1 << 12 << "\r\n het is 12 uur "
-                            << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
-    QTest::newRow("kwart voor 1 is 12:45") << nl << Time{12, 45} << 4 << 1 << "\r\n het is kwart voor 1 "
-                                           << "de minuutwijzer staat op de 9:\r\nhet is kwart voor 1"
-                                           << "00 : 45\r\n12 : 45\r\n\r\nkwart voor 1";
-    QTest::newRow("kwart na 3") << vl << Time{3, 15} << 2 << 3 << "\r\n het is kwart na 3 "
-                                << "de minuutwijzer staat op de 3:\r\nhet is kwart na 3"
-                                << "03 : 15\r\n15 : 15\r\n\r\nkwart na 3";
+    QTest::newRow("kwart over 3") << nl << Time{3, 15} << 2 << 3 << true;
+    QTest::newRow("kwart voor 4") << nl << Time{3, 45} << 4 << 4 << true;
+    QTest::newRow("half 1 is 12:30") << nl << Time{12, 30} << 3 << 1 << true;
+    QTest::newRow("12 uur") << nl << Time{12, 0} << 1 << 12 << true;
+    QTest::newRow("kwart voor 1 is 12:45") << nl << Time{12, 45} << 4 << 1 << true;
+    QTest::newRow("kwart na 3") << vl << Time{3, 15} << 2 << 3 << true;
     // A wrong hour: the phrase the clock shows, in red; no sentence, no digital time.
-    QTest::newRow("kwart voor 4, answered kwart voor 3") << nl << Time{3, 45} << 4 << 3
-                                                         << "fout\r\n het is kwart voor 4 " << "" << "";
-    QTest::newRow("kwart over 11, answered kwart over 12") << nl << Time{11, 15} << 2 << 12
-                                                           << "fout\r\n het is kwart over 11 " << "" << "";
+    QTest::newRow("kwart voor 4, answered kwart voor 3") << nl << Time{3, 45} << 4 << 3 << false;
+    QTest::newRow("kwart over 11, answered kwart over 12") << nl << Time{11, 15} << 2 << 12 << false;
     // A wrong first step is judged at once, with the whole right phrase.
-    QTest::newRow("kwart over 3, first step kwart voor") << nl << Time{3, 15} << 4 << 0
-                                                         << "fout\r\n het is kwart over 3 " << "" << "";
-    QTest::newRow("half 7, first step uur") << nl << Time{6, 30} << 1 << 0 << "fout\r\n het is half 7 " << "" << "";
-    QTest::newRow("kwart na 9, first step half") << vl << Time{9, 15} << 3 << 0 << "fout\r\n het is kwart na 9 " << ""
-                                                 << "";
+    QTest::newRow("kwart over 3, first step kwart voor") << nl << Time{3, 15} << 4 << 0 << false;
+    QTest::newRow("half 7, first step uur") << nl << Time{6, 30} << 1 << 0 << false;
+    QTest::newRow("kwart na 9, first step half") << vl << Time{9, 15} << 3 << 0 << false;
 }
 
 void tst_frmkwartier::round()

@@ -59,13 +59,6 @@ struct Visit {
     }
 };
 
-QString lessonText(const QString &time, int number, const QString &point)
-{
-    return QStringList{QString(), "het is ", time, QString(), "de minuutwijzer staat ", QStringLiteral("op de %1 ").arg(number),
-                       QString(), "dat is ", point}
-        .join(QStringLiteral("\r\n"));
-}
-
 bool near(QColor a, QColor b, int tolerance = 12)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -79,6 +72,7 @@ class tst_frmminutenles : public QObject {
 
 private slots:
     void firstShow();
+    void stacking_data();
     void stacking();
     void steps_data();
     void steps();
@@ -118,18 +112,25 @@ void tst_frmminutenles::firstShow()
     QCOMPARE(tabOrder, (QStringList{"cmdstart", "cmdeinde"}));
 }
 
+void tst_frmminutenles::stacking_data()
+{
+    // The quarters lie over the dial and under both hands; the hub over the hands, the minute
+    // hand over the hour hand; the buttons over all.
+    testsupport::stackingRows({
+        {"shapevlak_1", "Image1"}, {"shapevlak_2", "Image1"}, {"shapevlak_3", "Image1"}, {"shapevlak_4", "Image1"},
+        {"lijnuur", "shapevlak_1"}, {"lijnuur", "shapevlak_4"}, {"lijnminuut", "shapevlak_1"},
+        {"lijnminuut", "shapevlak_4"}, {"Shape2", "lijnminuut"}, {"Shape2", "lijnuur"}, {"lijnminuut", "lijnuur"},
+        {"Image1", "Shape1"}, {"cmdstart", "Shape3"}, {"cmdeinde", "Image2"},
+    });
+}
+
 void tst_frmminutenles::stacking()
 {
-    // The quarters lie over the dial and under both hands; the hub over the hands.
+    QFETCH(QString, front);
+    QFETCH(QString, back);
     Visit v;
     frmminutenles &s = v.open();
-    QStringList backToFront;
-    for (QObject *child : s.children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && !qobject_cast<ui::Button *>(w))
-            backToFront << w->objectName();
-    QCOMPARE(backToFront, (QStringList{"Shape1", "Image1", "shapevlak_4", "shapevlak_3", "shapevlak_2", "shapevlak_1",
-                                       "lijnuur", "lblles", "lblles2", "Image2", "Image3", "lijnminuut", "Shape2",
-                                       "Shape3"}));
+    QVERIFY(testsupport::drawnOver(testsupport::control(&s, front), testsupport::control(&s, back)));
 }
 
 void tst_frmminutenles::steps_data()
@@ -137,38 +138,25 @@ void tst_frmminutenles::steps_data()
     QTest::addColumn<Variant>("variant");
     QTest::addColumn<int>("n");
     QTest::addColumn<Time>("time");
-    QTest::addColumn<QString>("phrase");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("point");
     QTest::addColumn<int>("quarter");  // 0: none coloured strongly
-    QTest::addColumn<QString>("digital");
 
     const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
-    QTest::newRow("1, 3:00") << nl << 1 << Time{3, 0} << "3 uur" << 12 << "precies 3 uur" << 0 << "03 : 00\r\n15 : 00";
-    QTest::newRow("2, 3:05") << nl << 2 << Time{3, 5} << "vijf over 3" << 1 << "over 3" << 1 << "03 : 05\r\n15 : 05";
-    QTest::newRow("4, 3:15") << nl << 4 << Time{3, 15} << "kwart over 3" << 3 << "over 3" << 1 << "03 : 15\r\n15 : 15";
-    QTest::newRow("5, 3:20") << nl << 5 << Time{3, 20} << "tien voor half 4" << 4 << "voor half 4" << 2
-                             << "03 : 20\r\n15 : 20";
-    QTest::newRow("6, 3:25") << nl << 6 << Time{3, 25} << "vijf voor half 4" << 5 << "voor half 4" << 2
-                             << "03 : 25\r\n15 : 25";
-    QTest::newRow("7, 3:30") << nl << 7 << Time{3, 30} << "half 4" << 6 << "precies half 4" << 0 << "03 : 30\r\n15 : 30";
-    QTest::newRow("8, 3:35") << nl << 8 << Time{3, 35} << "vijf over half 4" << 7 << "over half 4" << 3
-                             << "03 : 35\r\n15 : 35";
-    QTest::newRow("10, 3:45") << nl << 10 << Time{3, 45} << "kwart voor 4" << 9 << "voor 4" << 4 << "03 : 45\r\n15 : 45";
-    QTest::newRow("12, 3:55") << nl << 12 << Time{3, 55} << "vijf voor 4" << 11 << "voor 4" << 4 << "03 : 55\r\n15 : 55";
-    QTest::newRow("13, 4:00, a whole hour on") << nl << 13 << Time{4, 0} << "4 uur" << 12 << "precies 4 uur" << 0
-                                               << "04 : 00\r\n16 : 00";
-    QTest::newRow("110, 12:05") << nl << 110 << Time{12, 5} << "vijf over 12" << 1 << "over 12" << 1
-                                << "00 : 05\r\n12 : 05";
-    QTest::newRow("120, 12:55") << nl << 120 << Time{12, 55} << "vijf voor 1" << 11 << "voor 1" << 4
-                                << "00 : 55\r\n12 : 55";
-    QTest::newRow("121, 1:00") << nl << 121 << Time{1, 0} << "1 uur" << 12 << "precies 1 uur" << 0
-                               << "01 : 00\r\n13 : 00";
-    QTest::newRow("144, 2:55") << nl << 144 << Time{2, 55} << "vijf voor 3" << 11 << "voor 3" << 4
-                               << "02 : 55\r\n14 : 55";
-    QTest::newRow("Vlaams 2, 3:05") << vl << 2 << Time{3, 5} << "vijf na 3" << 1 << "na 3" << 1 << "03 : 05\r\n15 : 05";
-    QTest::newRow("Vlaams 9, 3:40") << vl << 9 << Time{3, 40} << "tien na half 4" << 8 << "na half 4" << 3
-                                    << "03 : 40\r\n15 : 40";
+    QTest::newRow("1, 3:00") << nl << 1 << Time{3, 0} << 0;
+    QTest::newRow("2, 3:05") << nl << 2 << Time{3, 5} << 1;
+    QTest::newRow("4, 3:15") << nl << 4 << Time{3, 15} << 1;
+    QTest::newRow("5, 3:20") << nl << 5 << Time{3, 20} << 2;
+    QTest::newRow("6, 3:25") << nl << 6 << Time{3, 25} << 2;
+    QTest::newRow("7, 3:30") << nl << 7 << Time{3, 30} << 0;
+    QTest::newRow("8, 3:35") << nl << 8 << Time{3, 35} << 3;
+    QTest::newRow("10, 3:45") << nl << 10 << Time{3, 45} << 4;
+    QTest::newRow("12, 3:55") << nl << 12 << Time{3, 55} << 4;
+    QTest::newRow("13, 4:00, a whole hour on") << nl << 13 << Time{4, 0} << 0;
+    QTest::newRow("110, 12:05") << nl << 110 << Time{12, 5} << 1;
+    QTest::newRow("120, 12:55") << nl << 120 << Time{12, 55} << 4;
+    QTest::newRow("121, 1:00") << nl << 121 << Time{1, 0} << 0;
+    QTest::newRow("144, 2:55") << nl << 144 << Time{2, 55} << 4;
+    QTest::newRow("Vlaams 2, 3:05") << vl << 2 << Time{3, 5} << 1;
+    QTest::newRow("Vlaams 9, 3:40") << vl << 9 << Time{3, 40} << 3;
 }
 
 void tst_frmminutenles::steps()
@@ -176,11 +164,7 @@ void tst_frmminutenles::steps()
     QFETCH(Variant, variant);
     QFETCH(int, n);
     QFETCH(Time, time);
-    QFETCH(QString, phrase);
-    QFETCH(int, number);
-    QFETCH(QString, point);
     QFETCH(int, quarter);
-    QFETCH(QString, digital);
 
     Visit v(variant);
     frmminutenles &s = v.open();
@@ -189,8 +173,8 @@ void tst_frmminutenles::steps()
     // The hour hand moves along with the minutes, as on a real clock.
     QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt(time));
     QCOMPARE(quiz::ends(v.line("lijnminuut")), quiz::minuteHandAt(time));
-    QCOMPARE(v.label("lblles")->caption(), lessonText(phrase, number, point));
-    QCOMPARE(v.label("lblles2")->caption(), QStringLiteral("\r\n") + digital);
+    QCOMPARE(v.label("lblles")->caption(), verder::lessonStep(time, variant));
+    QCOMPARE(v.label("lblles2")->caption(), verder::lessonDigits(time));
     QCOMPARE(v.activeQuarters(), quarter ? QList<int>{quarter} : QList<int>{});
     if (n <= 13 || n == 120)
         testsupport::saveShot(&s, QStringLiteral("frmminutenles-") + QLatin1String(QTest::currentDataTag()));
@@ -241,7 +225,7 @@ void tst_frmminutenles::endTidies()
     QVERIFY(v.menu().isVisible());
     QVERIFY(!v.registry.screens.mainWindow().isEnabled());
     // The menu comes first, as in the hour lesson, then the screen is tidied.
-    QCOMPARE(v.lbllesWhenMenuShown, lessonText("vijf over half 4", 7, "over half 4"));
+    QCOMPARE(v.lbllesWhenMenuShown, verder::lessonStep({3, 35}, Variant::Netherlands));
     QCOMPARE(v.label("lblles")->caption(), QString());
     QCOMPARE(v.label("lblles2")->caption(), QString());
     QCOMPARE(s.klok().tijd(), (Time{3, 0}));

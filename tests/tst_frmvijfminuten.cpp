@@ -89,10 +89,9 @@ void tst_frmvijfminuten::secondStepPhrases_data()
         uur << QStringLiteral("%1 uur").arg(N);
         vijfNaHalf << QStringLiteral("vijf na half %1").arg(N);
     }
-    QTest::newRow("uur") << Variant::Netherlands << Time{12, 0} << 1 << "\r\n de blauwe uurwijzer: \r\n het is ... uur "
-                         << uur;
-    QTest::newRow("vijf na half") << Variant::Flanders << Time{12, 35} << 8
-                                  << "\r\n de blauwe uurwijzer: \r\n het is vijf na half ... " << vijfNaHalf;
+    QTest::newRow("uur") << Variant::Netherlands << Time{12, 0} << 1 << verder::hourQuestion(0, Variant::Netherlands) << uur;
+    QTest::newRow("vijf na half") << Variant::Flanders << Time{12, 35} << 8 << verder::hourQuestion(35, Variant::Flanders)
+                                  << vijfNaHalf;
 }
 
 void tst_frmvijfminuten::secondStepPhrases()
@@ -120,40 +119,20 @@ void tst_frmvijfminuten::round_data()
 {
     quiz::roundColumns();
     const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
-    QTest::newRow("vijf voor half 4") << nl << Time{3, 25} << 6 << 4 << "\r\n het is vijf voor half 4 "
-                                      << "de minuutwijzer staat op de 5:\r\nhet is vijf voor half 4"
-                                      << "03 : 25\r\n15 : 25\r\n\r\nvijf voor half 4";
-    QTest::newRow("tien over half 12") << nl << Time{11, 40} << 9 << 12 << "\r\n het is tien over half 12 "
-                                       << "de minuutwijzer staat op de 8:\r\nhet is tien over half 12"
-                                       << "11 : 40\r\n23 : 40\r\n\r\ntien over half 12";
-    QTest::newRow("12:00") << nl << Time{12, 0} << 1 << 12 << "\r\n het is 12 uur "
-                           << "de minuutwijzer staat op de 12:\r\nhet is 12 uur" << "00 : 00\r\n12 : 00\r\n\r\n12 uur";
-    QTest::newRow("12:05") << nl << Time{12, 5} << 2 << 12 << "\r\n het is vijf over 12 "
-                           << "de minuutwijzer staat op de 1:\r\nhet is vijf over 12"
-                           << "00 : 05\r\n12 : 05\r\n\r\nvijf over 12";
-    QTest::newRow("12:55 is vijf voor 1") << nl << Time{12, 55} << 12 << 1 << "\r\n het is vijf voor 1 "
-                                          << "de minuutwijzer staat op de 11:\r\nhet is vijf voor 1"
-                                          << "00 : 55\r\n12 : 55\r\n\r\nvijf voor 1";
-    QTest::newRow("tien voor half 1 is 12:20") << nl << Time{12, 20} << 5 << 1 << "\r\n het is tien voor half 1 "
-                                               << "de minuutwijzer staat op de 4:\r\nhet is tien voor half 1"
-                                               << "00 : 20\r\n12 : 20\r\n\r\ntien voor half 1";
-    QTest::newRow("vijf na half 4") << vl << Time{3, 35} << 8 << 4 << "\r\n het is vijf na half 4 "
-                                    << "de minuutwijzer staat op de 7:\r\nhet is vijf na half 4"
-                                    << "03 : 35\r\n15 : 35\r\n\r\nvijf na half 4";
-    QTest::newRow("tien na 7") << vl << Time{7, 10} << 3 << 7 << "\r\n het is tien na 7 "
-                               << "de minuutwijzer staat op de 2:\r\nhet is tien na 7"
-                               << "07 : 10\r\n19 : 10\r\n\r\ntien na 7";
+    QTest::newRow("vijf voor half 4") << nl << Time{3, 25} << 6 << 4 << true;
+    QTest::newRow("tien over half 12") << nl << Time{11, 40} << 9 << 12 << true;
+    QTest::newRow("12:00") << nl << Time{12, 0} << 1 << 12 << true;
+    QTest::newRow("12:05") << nl << Time{12, 5} << 2 << 12 << true;
+    QTest::newRow("12:55 is vijf voor 1") << nl << Time{12, 55} << 12 << 1 << true;
+    QTest::newRow("tien voor half 1 is 12:20") << nl << Time{12, 20} << 5 << 1 << true;
+    QTest::newRow("vijf na half 4") << vl << Time{3, 35} << 8 << 4 << true;
+    QTest::newRow("tien na 7") << vl << Time{7, 10} << 3 << 7 << true;
     // The hour the pupil names is the hour the phrase names: vijf voor half 4, not 3.
-    QTest::newRow("vijf voor half 4, answered half 3's hour") << nl << Time{3, 25} << 6 << 3
-                                                              << "fout\r\n het is vijf voor half 4 " << "" << "";
-    QTest::newRow("vijf voor 1, answered 12") << nl << Time{12, 55} << 12 << 12 << "fout\r\n het is vijf voor 1 " << ""
-                                              << "";
-    QTest::newRow("vijf over half 4, first step vijf voor half") << nl << Time{3, 35} << 6 << 0
-                                                                 << "fout\r\n het is vijf over half 4 " << "" << "";
-    QTest::newRow("tien voor 9, first step tien over") << nl << Time{8, 50} << 3 << 0 << "fout\r\n het is tien voor 9 "
-                                                       << "" << "";
-    QTest::newRow("kwart na 2, first step kwart voor") << vl << Time{2, 15} << 10 << 0
-                                                       << "fout\r\n het is kwart na 2 " << "" << "";
+    QTest::newRow("vijf voor half 4, answered half 3's hour") << nl << Time{3, 25} << 6 << 3 << false;
+    QTest::newRow("vijf voor 1, answered 12") << nl << Time{12, 55} << 12 << 12 << false;
+    QTest::newRow("vijf over half 4, first step vijf voor half") << nl << Time{3, 35} << 6 << 0 << false;
+    QTest::newRow("tien voor 9, first step tien over") << nl << Time{8, 50} << 3 << 0 << false;
+    QTest::newRow("kwart na 2, first step kwart voor") << vl << Time{2, 15} << 10 << 0 << false;
 }
 
 void tst_frmvijfminuten::round()

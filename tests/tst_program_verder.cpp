@@ -11,7 +11,9 @@
 #include "verder/frmminutenles.h"
 #include "verder/frmvijfminuten.h"
 #include "verder/frmzetklok.h"
+#include "verder/zinnen.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 using shell::ScreenId;
@@ -80,25 +82,23 @@ private slots:
         QTest::addColumn<Variant>("variant");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("said");  // a piece of what the screen says after one step
-        QTest::newRow("kwartier") << Variant::Netherlands << "cmdkwartier" << int(ScreenId::frmkwartier) << "het is ";
-        QTest::newRow("kwartier, Vlaams") << Variant::Flanders << "cmdkwartier" << int(ScreenId::frmkwartier) << "het is ";
-        QTest::newRow("vijf minuten") << Variant::Netherlands << "cmdvijfminuten" << int(ScreenId::frmvijfminuten)
-                                      << "het is ";
-        QTest::newRow("zet de klok") << Variant::Netherlands << "cmdzetklok" << int(ScreenId::frmzetklok) << "het is ";
-        QTest::newRow("zet de klok, Vlaams") << Variant::Flanders << "cmdzetklok" << int(ScreenId::frmzetklok)
-                                             << "het is ";
-        QTest::newRow("de minutenles") << Variant::Netherlands << "cmdminutenles" << int(ScreenId::frmminutenles)
-                                       << "precies 3 uur";
-        QTest::newRow("de minutenles, Vlaams") << Variant::Flanders << "cmdminutenles" << int(ScreenId::frmminutenles)
-                                               << "precies 3 uur";
+        const struct {
+            const char *name;
+            ScreenId screen;
+        } places[] = {{"cmdkwartier", ScreenId::frmkwartier},
+                      {"cmdvijfminuten", ScreenId::frmvijfminuten},
+                      {"cmdzetklok", ScreenId::frmzetklok},
+                      {"cmdminutenles", ScreenId::frmminutenles}};
+        for (const auto &place : places)
+            for (const Variant v : {Variant::Netherlands, Variant::Flanders})
+                QTest::addRow("%s, %s", place.name, v == Variant::Flanders ? "Vlaams" : "Nederlands")
+                    << v << QString::fromLatin1(place.name) << int(place.screen);
     }
     void everyPlaceAndBack()
     {
         QFETCH(Variant, variant);
         QFETCH(QString, button);
         QFETCH(int, screen);
-        QFETCH(QString, said);
         const ScreenId id = ScreenId(screen);
         Program p(variant);
         p.enter();
@@ -107,29 +107,51 @@ private slots:
         QVERIFY(s.isVisible());
         QVERIFY(!p.screen(ScreenId::frmverder).isVisible());
 
-        // One step: a right answer in a quiz, the first step of the lesson.
-        p.click(id, QStringLiteral("cmdstart"));
-        if (auto *quiz = dynamic_cast<verder::frmkwartier *>(&s)) {
-            p.click(id, QStringLiteral("cmdminuut_%1").arg(quiz->gekozenminuut / quiz->stap + 1));
-            p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(quiz->gevraagd())));
-        } else if (auto *quiz = dynamic_cast<verder::frmvijfminuten *>(&s)) {
-            p.click(id, QStringLiteral("cmdminuut_%1").arg(quiz->gekozenminuut / quiz->stap + 1));
-            p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(quiz->gevraagd())));
-        } else if (auto *zet = dynamic_cast<verder::frmzetklok *>(&s)) {
-            zet->klok().zet(verder::zetklok::handsOf(zet->gevraagd()));
-            p.click(id, QStringLiteral("cmdklaar"));
-        }
+        // One step: a right answer in a quiz, the first step of the lesson; then a step that
+        // says "over" or "na": a time past the hour in the lesson, a clock set to one in zet de klok.
         auto *lblles = testsupport::control<ui::Label>(&s, QStringLiteral("lblles"));
-        QVERIFY2(lblles->caption().contains(said), qPrintable(lblles->caption()));
-        if (id != ScreenId::frmminutenles)
+        p.click(id, QStringLiteral("cmdstart"));
+        if (auto *lesson = dynamic_cast<verder::frmminutenles *>(&s)) {
+            QCOMPARE(lblles->caption(), verder::lessonStep(verder::frmminutenles::eerstestap, variant));
+            p.click(id, QStringLiteral("cmdstart"));
+            QCOMPARE(lesson->teller, 2);
+        } else {
+            verder::Time asked{};
+            if (auto *quiz = dynamic_cast<verder::frmkwartier *>(&s)) {
+                asked = quiz->gevraagd();
+                p.click(id, QStringLiteral("cmdminuut_%1").arg(quiz->gekozenminuut / quiz->stap + 1));
+                p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(asked)));
+            } else if (auto *quiz = dynamic_cast<verder::frmvijfminuten *>(&s)) {
+                asked = quiz->gevraagd();
+                p.click(id, QStringLiteral("cmdminuut_%1").arg(quiz->gekozenminuut / quiz->stap + 1));
+                p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(asked)));
+            } else if (auto *zet = dynamic_cast<verder::frmzetklok *>(&s)) {
+                asked = zet->gevraagd();
+                zet->klok().zet(verder::zetklok::handsOf(asked));
+                p.click(id, QStringLiteral("cmdklaar"));
+            }
+            QCOMPARE(lblles->caption(), verder::rightVerdict(asked, variant));
             QCOMPARE(lblles->backColor(), QColor(0, 255, 0));
-        const QString afterWord = variant == Variant::Flanders ? QStringLiteral(" na") : QStringLiteral(" over");
-        const QString other = variant == Variant::Flanders ? QStringLiteral(" over") : QStringLiteral(" na");
+            if (auto *zet = dynamic_cast<verder::frmzetklok *>(&s)) {
+                zet->klok().zet({15, 39});  // kwart over 3, never asked at the first level
+                p.click(id, QStringLiteral("cmdklaar"));
+                QCOMPARE(lblles->backColor(), QColor(255, 0, 0));
+            }
+        }
+        // What the screen shows is in the variant's words, never the other's.
+        QStringList shown;
         for (auto *b : s.findChildren<ui::Button *>())
-            QVERIFY2(!b->caption().contains(other), qPrintable(b->caption()));
+            shown << b->caption();
+        for (auto *l : s.findChildren<ui::Label *>())
+            shown << l->caption();
+        const QString text = shown.join(u'\n').replace(QChar::Nbsp, u' ');
+        const QRegularExpression after(QStringLiteral("\\bover\\b")), na(QStringLiteral("\\bna\\b"));
+        const bool flemish = variant == Variant::Flanders;
+        QVERIFY2(text.contains(flemish ? na : after), qPrintable(text));
+        QVERIFY2(!text.contains(flemish ? after : na), qPrintable(text));
         if (id == ScreenId::frmkwartier)
             QCOMPARE(testsupport::control<ui::Button>(&s, QStringLiteral("cmdminuut_2"))->caption(),
-                     QStringLiteral("kwart") + afterWord);
+                     flemish ? QStringLiteral("kwart na") : QStringLiteral("kwart over"));
         testsupport::saveShot(&s, QStringLiteral("program-") + QLatin1String(QTest::currentDataTag()));
 
         p.click(id, QStringLiteral("cmdeinde"));
