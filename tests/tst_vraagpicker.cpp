@@ -7,6 +7,7 @@
 #include "ui/random.h"
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -14,6 +15,8 @@
 using verder::Time;
 using verder::Vergissing;
 using verder::VraagPicker;
+
+Q_DECLARE_METATYPE(std::vector<verder::Time>)
 
 namespace {
 
@@ -45,11 +48,12 @@ struct Round {
     Vergissing vergissing;
 };
 
-std::vector<Round> play(VraagPicker &picker, const Pupil &pupil, int rounds, int firstRound = 1)
+std::vector<Round> play(VraagPicker &picker, const Pupil &pupil, int rounds, int firstRound = 1,
+                        const std::vector<Time> &level = vijfMinuten)
 {
     std::vector<Round> played;
     for (int round = firstRound; round < firstRound + rounds; ++round) {
-        const VraagPicker::Pick pick = picker.next(vijfMinuten);
+        const VraagPicker::Pick pick = picker.next(level);
         const Vergissing vergissing = verder::vergissingOf(pick.time, pupil(pick.time, round), 5);
         picker.answered(pick.time, vergissing);
         played.push_back({pick.time, pick.returning, vergissing});
@@ -63,13 +67,6 @@ Time rightAnswer(Time asked, int) { return asked; }
 Time mixesVijfVoorHalf(Time asked, int)
 {
     return asked.minute == 25 ? Time{asked.hour, 35} : asked;
-}
-
-// Over for voor and voor for over around every half, every time.
-Time mixesTheHalf(Time asked, int)
-{
-    const bool aroundTheHalf = asked.minute >= 20 && asked.minute <= 40 && asked.minute != 30;
-    return aroundTheHalf ? Time{asked.hour, 60 - asked.minute} : asked;
 }
 
 QString name(Time t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
@@ -104,17 +101,28 @@ private slots:
                  qPrintable(QStringLiteral("%1 per vijf-voor-half time, %2 per other").arg(perVijfVoorHalf).arg(perOther)));
     }
 
+    // Each time of the level within half and one and a half times its fair share; on a
+    // level of few times the deck starts anew often, never with the time just asked.
+    void aPupilWhoNeverErrsMeetsEveryTimeAlike_data()
+    {
+        QTest::addColumn<std::vector<Time>>("level");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("vijf minuten") << vijfMinuten << 2000;
+        QTest::newRow("hele uren") << verder::zetklok::askedTimes(verder::zetklok::Level::HeleUren) << 1200;
+    }
     void aPupilWhoNeverErrsMeetsEveryTimeAlike()
     {
+        QFETCH(std::vector<Time>, level);
+        QFETCH(int, rounds);
         SeededRandom random(28);
         VraagPicker picker(random);
-        const std::vector<Round> played = play(picker, rightAnswer, 2000);
+        const std::vector<Round> played = play(picker, rightAnswer, rounds, 1, level);
         checkTheOrder(played);
         std::map<int, int> met;
         for (const Round &r : played)
             ++met[r.time.hour % 12 * 60 + r.time.minute];
-        QCOMPARE(int(met.size()), verder::timesOnTheDial);
-        const double fair = 2000.0 / verder::timesOnTheDial;
+        QCOMPARE(met.size(), level.size());
+        const double fair = double(rounds) / double(level.size());
         for (const auto &[minutes, count] : met)
             QVERIFY2(count >= 0.5 * fair && count <= 1.5 * fair,
                      qPrintable(QStringLiteral("%1 met %2 times, fair is %3").arg(minutes).arg(count).arg(fair)));
@@ -159,36 +167,73 @@ private slots:
         }
     }
 
-    // The rounds that are not returns, counted per time: the times around the half against
-    // the others, while a pupil mixes them up, never did, or did and then learnt them.
-    void aKindMadeOftenIsAskedTwiceAsOften_data()
+    // One picker for the whole run: visits of three levels in turn, the clock showing the
+    // pupil's last answer, as zet de klok's does. Every question is a time of the level in
+    // play, never the one asked last, also across visits, nor the one the clock shows, and
+    // every time of each level comes up.
+    void oneRunAcrossLevels()
+    {
+        SeededRandom random(28);
+        VraagPicker picker(random);
+        const std::vector<std::vector<Time>> levels{verder::zetklok::askedTimes(verder::zetklok::Level::HeleUren),
+                                                    verder::zetklok::askedTimes(verder::zetklok::Level::Kwartieren),
+                                                    vijfMinuten};
+        std::vector<std::map<int, int>> met(levels.size());
+        std::optional<Time> shown;
+        std::optional<Time> last;
+        bool lastReturned = false;
+        for (int round = 1; round <= 1800; ++round) {
+            const std::size_t level = std::size_t(round / 6 % 3);
+            const VraagPicker::Pick pick = picker.next(levels[level], shown);
+            QVERIFY2(std::find(levels[level].begin(), levels[level].end(), pick.time) != levels[level].end(),
+                     qPrintable(QStringLiteral("%1 at round %2").arg(name(pick.time)).arg(round)));
+            QVERIFY2(pick.time != last && pick.time != shown, qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY2(!(pick.returning && lastReturned), qPrintable(QStringLiteral("round %1").arg(round)));
+            ++met[level][pick.time.hour % 12 * 60 + pick.time.minute];
+            // Wrong every third round: the hour hand a number on.
+            const Time answer = round % 3 == 0 ? Time{verder::followingHour(pick.time.hour), pick.time.minute} : pick.time;
+            picker.answered(pick.time, answer == pick.time ? Vergissing::Geen : Vergissing::UurErnaast);
+            shown = answer;
+            last = pick.time;
+            lastReturned = pick.returning;
+        }
+        for (std::size_t level = 0; level < levels.size(); ++level)
+            QCOMPARE(met[level].size(), levels[level].size());
+    }
+
+    // The kind's times the pupil does get right (vijf over half, tien voor half and tien over
+    // half) against the times of no kind it mixes up, in the rounds that are not returns:
+    // while the pupil keeps mixing up vijf voor half, after it learnt it, and never.
+    void aKindMixedUpIsAskedTwiceAsOften_data()
     {
         QTest::addColumn<int>("learnsAt");  // the round from which the pupil answers right
         QTest::addColumn<double>("least");
         QTest::addColumn<double>("most");
-        QTest::newRow("never mixes them up") << 0 << 0.85 << 1.15;
-        QTest::newRow("keeps mixing them up") << 100000 << 1.8 << 2.2;
-        QTest::newRow("learns them") << 150 << 0.85 << 1.15;
+        QTest::newRow("keeps mixing it up") << 100000 << 1.8 << 2.2;
+        QTest::newRow("learns it") << 150 << 0.9 << 1.1;
+        QTest::newRow("never mixed it up") << 0 << 0.9 << 1.1;
     }
-    void aKindMadeOftenIsAskedTwiceAsOften()
+    void aKindMixedUpIsAskedTwiceAsOften()
     {
         QFETCH(int, learnsAt);
         QFETCH(double, least);
         QFETCH(double, most);
         SeededRandom random(28);
         VraagPicker picker(random);
-        const Pupil pupil = [learnsAt](Time asked, int round) { return round < learnsAt ? mixesTheHalf(asked, round) : asked; };
+        const Pupil pupil = [learnsAt](Time asked, int round) {
+            return round < learnsAt ? mixesVijfVoorHalf(asked, round) : asked;
+        };
         play(picker, pupil, 300);
         const std::vector<Round> played = play(picker, pupil, 2000, 301);
         checkTheOrder(played);
-        int aroundTheHalf = 0, others = 0;
+        int sameKind = 0, others = 0;
         for (const Round &r : played) {
-            if (r.returning)
+            if (r.returning || r.time.minute == 25)
                 continue;
-            const bool around = r.time.minute >= 20 && r.time.minute <= 40 && r.time.minute != 30;
-            (around ? aroundTheHalf : others) += 1;
+            const bool aroundTheHalf = r.time.minute >= 20 && r.time.minute <= 40 && r.time.minute != 30;
+            (aroundTheHalf ? sameKind : others) += 1;
         }
-        const double ratio = (aroundTheHalf / 48.0) / (others / 96.0);
+        const double ratio = (sameKind / 36.0) / (others / 96.0);
         QVERIFY2(ratio >= least && ratio <= most, qPrintable(QStringLiteral("asked %1 times as often").arg(ratio)));
     }
 };

@@ -48,38 +48,60 @@ std::optional<Time> VraagPicker::dueReturn(const std::vector<Time> &levelTimes, 
     return time;
 }
 
+VraagPicker::Deck &VraagPicker::deckOf(const std::vector<Time> &levelTimes)
+{
+    std::bitset<timesOnTheDial> times;
+    for (const Time t : levelTimes)
+        times.set(indexOf(t));
+    for (Deck &deck : m_decks)
+        if (deck.times == times)
+            return deck;
+    m_decks.push_back({times, {}, {}});
+    return m_decks.back();
+}
+
 Time VraagPicker::fromTheDeck(const std::vector<Time> &levelTimes, std::optional<Time> shown)
 {
+    Deck &deck = deckOf(levelTimes);
+    // A time waiting to come back is not drawn before, so it is not met again too soon; only
+    // when every other time of the level waits too.
+    bool evenWaiting = false;
+    const auto drawable = [&](Time t) {
+        return mayAsk(t, shown)
+               && (evenWaiting || std::none_of(m_returns.begin(), m_returns.end(), [t](const Return &r) { return r.time == t; }));
+    };
     const auto entries = [&] {
         int count = 0;
         for (const Time t : levelTimes)
-            if (mayAsk(t, shown))
-                count += m_inDeck[indexOf(t)];
+            if (drawable(t))
+                count += deck.inDeck[indexOf(t)];
         return count;
     };
     int count = entries();
     if (count == 0) {
         // A new round of the deck: every time once, the times of a practised kind twice.
         for (const Time t : levelTimes) {
-            m_twice[indexOf(t)] = practised(t);
-            m_inDeck[indexOf(t)] += practised(t) ? 2 : 1;
+            deck.twice[indexOf(t)] = practised(t);
+            deck.inDeck[indexOf(t)] += practised(t) ? 2 : 1;
         }
         count = entries();
     }
-    if (count == 0)  // a level of no time but the one excluded
-        return levelTimes.front();
+    if (count == 0) {
+        evenWaiting = true;
+        count = entries();
+    }
     int draw = ui::drawWhole(m_random.rnd(), count);
     for (const Time t : levelTimes) {
-        if (!mayAsk(t, shown))
+        if (!drawable(t))
             continue;
-        int &inDeck = m_inDeck[indexOf(t)];
+        int &inDeck = deck.inDeck[indexOf(t)];
         draw -= inDeck;
         if (draw <= 0) {
             --inDeck;
             return t;
         }
     }
-    return levelTimes.front();
+    return levelTimes.front();  // a level of one time, asked last
 }
 
 VraagPicker::Pick VraagPicker::next(const std::vector<Time> &levelTimes, std::optional<Time> shown)
@@ -135,14 +157,18 @@ void VraagPicker::answered(Time time, Vergissing vergissing)
 void VraagPicker::updateDeck()
 {
     // A kind taken up or let go counts at once, not from the deck's next round.
-    for (const Time t : allTimes()) {
-        const std::size_t i = indexOf(t);
-        const bool twice = practised(t);
-        if (twice && !m_twice[i])
-            ++m_inDeck[i];
-        else if (!twice && m_twice[i] && m_inDeck[i] > 0)
-            --m_inDeck[i];
-        m_twice[i] = twice;
+    for (Deck &deck : m_decks) {
+        for (const Time t : allTimes()) {
+            const std::size_t i = indexOf(t);
+            if (!deck.times.test(i))
+                continue;
+            const bool twice = practised(t);
+            if (twice && !deck.twice[i])
+                ++deck.inDeck[i];
+            else if (!twice && deck.twice[i] && deck.inDeck[i] > 0)
+                --deck.inDeck[i];
+            deck.twice[i] = twice;
+        }
     }
 }
 

@@ -5,19 +5,22 @@
 // activity and every visit, so a time missed in one comes back in the next when its level
 // has it.
 //
-//   - A time answered wrongly comes back as a new question three to five rounds later
-//     (later only when other returns are waiting; the earliest due comes first).
+//   - A time answered wrongly comes back as a new question three to five rounds later, not
+//     before (later only when other returns are waiting; the one due soonest comes first).
 //   - At most every other round is such a return, so other times keep coming.
 //   - The other rounds go through the level's times as through a shuffled deck, so every
 //     time is asked about equally often. A time of a kind of mistake the pupil makes lies
 //     in the deck twice while that kind is wrong more often than right, until the pupil
 //     gets two of its times right in a row.
 //   - Never the time asked last, nor the one the clock already shows.
+//
+// The program keeps one, beside its random source, and gives it to the three activities.
 
 #include "verder/tijdwoorden.h"
 #include "verder/vergissing.h"
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -67,8 +70,15 @@ private:
     std::optional<Time> m_last;
     bool m_lastReturned = false;
     std::vector<Return> m_returns;
-    std::array<int, timesOnTheDial> m_inDeck{};      // how often each time is still in this round of the deck
-    std::array<bool, timesOnTheDial> m_twice{};      // whether one of those is for its kind
+    // A deck for each level's set of times, so one level's rounds do not fill another's.
+    struct Deck {
+        std::bitset<timesOnTheDial> times;
+        std::array<int, timesOnTheDial> inDeck{};  // how often each time is still in this round of the deck
+        std::array<bool, timesOnTheDial> twice{};  // whether one of those is for its kind
+    };
+    Deck &deckOf(const std::vector<Time> &levelTimes);
+
+    std::vector<Deck> m_decks;
     std::array<KindRecord, vergissingCount> m_kinds{};
 };
 
