@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from desktop import Desktop, Failure, check, run, start_null_sink
+from desktop import Desktop, Failure, check, run, start_null_sink, timed
 from screens import *
 
 RATE = 16000
@@ -158,6 +158,7 @@ def open_uur(d):
     return d.window(UUR)
 
 
+@timed
 def voice_follows_start_and_answer(binary):
     with Sound() as sound, Desktop(binary, env=voice_env(sound)) as d:
         launched = time.time()
@@ -208,6 +209,7 @@ def click_and_step_aside(d, w, twips):
     d.xdotool("mousemove", str(x), str(y), "click", "1", "mousemove", str(qx), str(qy))
 
 
+@timed
 def verder_question_and_verdict(binary):
     """--verder --voorlezen: the quarter-hour quiz's question, the hour question after the right
     minute words, and the verdict with the minute sentence, each heard about as long as its words."""
@@ -267,6 +269,7 @@ def nothing_without_the_option(binary):
         check(not os.path.exists(os.path.join(sound.dir, "speech-dispatcher")), "a speech service was started")
 
 
+@timed
 def silent_without_a_speech_service(binary):
     # A speech service address where nothing listens: libspeechd starts no service for it.
     with Desktop(binary, env=dict(SANITIZED_SPEECH, SPEECHD_ADDRESS="unix_socket:/nonexistent/klok/speechd.sock")) as d:

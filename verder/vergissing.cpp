@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verder/vergissing.h"
+
+#include <QStringView>
+#include <array>
+#include <cstdlib>
+
+namespace verder {
+
+namespace {
+
+// Counted before or after the half: "tien voor half", "vijf over half".
+bool countedFromHalf(int minute)
+{
+    const int quarter = countingQuarter(minute);
+    return quarter == 2 || quarter == 3;
+}
+
+// The same count on the other side of the line from 12 to 6: "vijf voor half" and "vijf
+// over half", "kwart over" and "kwart voor". On the hour and the half there is no side.
+bool otherSide(int asked, int answered) { return asked % 30 != 0 && answered == 60 - asked; }
+
+int hoursApart(int a, int b)
+{
+    const int d = std::abs(a - b) % 12;
+    return d < 12 - d ? d : 12 - d;
+}
+
+// The time stepMinutes on or back from this one, past the hour if need be.
+Time stepped(Time time, int minutes)
+{
+    const int total = ((time.hour % 12) * 60 + time.minute + minutes + 12 * 60) % (12 * 60);
+    const int hour = total / 60;
+    return {hour == 0 ? 12 : hour, total % 60};
+}
+
+bool neighbouring(int asked, int answered, int stepMinutes)
+{
+    return answered == (asked + stepMinutes) % 60 || answered == (asked + 60 - stepMinutes) % 60;
+}
+
+struct Words {
+    QStringView netherlands;
+    QStringView flanders;
+};
+
+// %1 is the count ("vijf", "kwart"), %2 the asked minute words ("kwart voor", "half").
+struct KindWords {
+    Words practice;
+    Words record;
+};
+
+constexpr std::array<KindWords, vergissingCount> kindWords{{
+    {{u"", u""}, {u"", u""}},                                                                    // Geen
+    {{u"%1 over en %1 voor", u"%1 na en %1 voor"}, {u"voor en over", u"voor en na"}},            // VoorOver
+    {{u"%1 over half en %1 voor half", u"%1 na half en %1 voor half"},
+     {u"voor half en over half", u"voor half en na half"}},                                      // VoorHalfOverHalf
+    {{u"het uur bij %2", u"het uur bij %2"}, {u"een uur ernaast", u"een uur ernaast"}},          // UurErnaast
+    {{u"%2", u"%2"}, {u"een stap ernaast", u"een stap ernaast"}},                                // Buurstap
+    {{u"de grote en de kleine wijzer", u"de grote en de kleine wijzer"},
+     {u"wijzers verwisseld", u"wijzers verwisseld"}},                                            // WijzersVerwisseld
+    {{u"de uurwijzer tussen twee getallen", u"de uurwijzer tussen twee getallen"},
+     {u"uurwijzer op een getal", u"uurwijzer op een getal"}},                                    // UurwijzerOpGetal
+    {{u"%2", u"%2"}, {u"anders", u"anders"}},                                                    // Anders
+}};
+static_assert(kindWords.size() == std::size_t(vergissingCount), "words for every kind");
+
+QStringView pick(const Words &words, Variant variant)
+{
+    return variant == Variant::Flanders ? words.flanders : words.netherlands;
+}
+
+} // namespace
+
+Vergissing vergissingOfMinuteWords(Time asked, int answeredMinute, int stepMinutes)
+{
+    if (answeredMinute == asked.minute)
+        return Vergissing::Geen;
+    if (otherSide(asked.minute, answeredMinute))
+        return countedFromHalf(asked.minute) ? Vergissing::VoorHalfOverHalf : Vergissing::VoorOver;
+    if (neighbouring(asked.minute, answeredMinute, stepMinutes))
+        return Vergissing::Buurstap;
+    return Vergissing::Anders;
+}
+
+Vergissing vergissingOf(Time asked, Time answered, int stepMinutes)
+{
+    const Vergissing words = vergissingOfMinuteWords(asked, answered.minute, stepMinutes);
+    const int hour = namedHour(answered);
+    switch (words) {
+    case Vergissing::Geen:
+        return answered == asked ? Vergissing::Geen
+               : hoursApart(hour, namedHour(asked)) == 1 ? Vergissing::UurErnaast
+                                                         : Vergissing::Anders;
+    case Vergissing::VoorOver:
+    case Vergissing::VoorHalfOverHalf: {
+        // Read with the sides mixed up, the phrase names the hour the hand passed or the
+        // hour the question named; an hour from either is still the sides' mistake.
+        const Time passed{asked.hour, answered.minute};
+        const Time named = timeNamed(answered.minute, namedHour(asked));
+        return hoursApart(hour, namedHour(passed)) <= 1 || hoursApart(hour, namedHour(named)) <= 1
+                   ? words
+                   : Vergissing::Anders;
+    }
+    case Vergissing::Buurstap: {
+        const int apart = (answered.minute - asked.minute + 60) % 60 == stepMinutes ? stepMinutes : -stepMinutes;
+        switch (hoursApart(hour, namedHour(stepped(asked, apart)))) {
+        case 0: return Vergissing::Buurstap;
+        case 1: return Vergissing::UurErnaast;
+        default: return Vergissing::Anders;
+        }
+    }
+    default:
+        return Vergissing::Anders;
+    }
+}
+
+Vergissing vergissingOf(Time asked, zetklok::Mistake mistake)
+{
+    switch (mistake.rule) {
+    case zetklok::Rule::None: return Vergissing::Geen;
+    case zetklok::Rule::Swapped: return Vergissing::WijzersVerwisseld;
+    case zetklok::Rule::HourOnNumber: return Vergissing::UurwijzerOpGetal;
+    case zetklok::Rule::HourAnHourOn:
+    case zetklok::Rule::HourAnHourBack: return Vergissing::UurErnaast;
+    case zetklok::Rule::Mirrored:
+        return countedFromHalf(asked.minute) ? Vergissing::VoorHalfOverHalf : Vergissing::VoorOver;
+    case zetklok::Rule::Elsewhere: return Vergissing::Anders;
+    }
+    return Vergissing::Anders;
+}
+
+bool isTimeOf(Vergissing vergissing, Time time)
+{
+    switch (vergissing) {
+    case Vergissing::VoorOver: return time.minute % 30 != 0 && !countedFromHalf(time.minute);
+    case Vergissing::VoorHalfOverHalf: return countedFromHalf(time.minute);
+    case Vergissing::UurErnaast: return namedHour(time) != time.hour;
+    case Vergissing::Buurstap:
+    case Vergissing::UurwijzerOpGetal: return time.minute != 0;
+    case Vergissing::WijzersVerwisseld: return true;
+    case Vergissing::Geen:
+    case Vergissing::Anders: return false;
+    }
+    return false;
+}
+
+QString practiceWords(Vergissing vergissing, Time asked, Variant variant)
+{
+    const QString minuteWordsAsked =
+        asked.minute == 0 ? QStringLiteral("de hele uren") : minuteWords(asked.minute, variant);
+    const QString count = minuteWordsAsked.section(u' ', 0, 0);
+    QString words = pick(kindWords[std::size_t(vergissing)].practice, variant).toString();
+    return words.replace(QStringLiteral("%1"), count).replace(QStringLiteral("%2"), minuteWordsAsked);
+}
+
+QString recordName(Vergissing vergissing, Variant variant)
+{
+    return pick(kindWords[std::size_t(vergissing)].record, variant).toString();
+}
+
+} // namespace verder
