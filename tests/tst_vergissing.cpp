@@ -3,6 +3,7 @@
 // school words, and the clocks zet de klok judges.
 
 #include "verder/vergissing.h"
+#include "verder/zinnen.h"
 
 #include <QTest>
 

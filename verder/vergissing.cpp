@@ -39,36 +39,6 @@ bool neighbouring(int asked, int answered, int stepMinutes)
     return answered == (asked + stepMinutes) % 60 || answered == (asked + 60 - stepMinutes) % 60;
 }
 
-struct Words {
-    QStringView netherlands;
-    QStringView flanders;
-};
-
-// %1 is the count ("vijf", "kwart"), %2 the asked minute words ("kwart voor", "half").
-struct KindWords {
-    Words practice;
-    Words record;
-};
-
-constexpr std::array<KindWords, vergissingCount> kindWords{{
-    {{u"", u""}, {u"", u""}},                                                                    // Geen
-    {{u"%1 over en %1 voor", u"%1 na en %1 voor"}, {u"voor en over", u"voor en na"}},            // VoorOver
-    {{u"%1 over half en %1 voor half", u"%1 na half en %1 voor half"},
-     {u"voor half en over half", u"voor half en na half"}},                                      // VoorHalfOverHalf
-    {{u"het uur bij %2", u"het uur bij %2"}, {u"een uur ernaast", u"een uur ernaast"}},          // UurErnaast
-    {{u"%2", u"%2"}, {u"een stap ernaast", u"een stap ernaast"}},                                // Buurstap
-    {{u"de grote en de kleine wijzer", u"de grote en de kleine wijzer"},
-     {u"wijzers verwisseld", u"wijzers verwisseld"}},                                            // WijzersVerwisseld
-    {{u"de uurwijzer tussen twee getallen", u"de uurwijzer tussen twee getallen"},
-     {u"uurwijzer op een getal", u"uurwijzer op een getal"}},                                    // UurwijzerOpGetal
-    {{u"%2", u"%2"}, {u"anders", u"anders"}},                                                    // Anders
-}};
-static_assert(kindWords.size() == std::size_t(vergissingCount), "words for every kind");
-
-QStringView pick(const Words &words, Variant variant)
-{
-    return variant == Variant::Flanders ? words.flanders : words.netherlands;
-}
 
 } // namespace
 
@@ -143,20 +113,6 @@ bool isTimeOf(Vergissing vergissing, Time time)
     case Vergissing::Anders: return false;
     }
     return false;
-}
-
-QString practiceWords(Vergissing vergissing, Time asked, Variant variant)
-{
-    const QString minuteWordsAsked =
-        asked.minute == 0 ? QStringLiteral("de hele uren") : minuteWords(asked.minute, variant);
-    const QString count = minuteWordsAsked.section(u' ', 0, 0);
-    QString words = pick(kindWords[std::size_t(vergissing)].practice, variant).toString();
-    return words.replace(QStringLiteral("%1"), count).replace(QStringLiteral("%2"), minuteWordsAsked);
-}
-
-QString recordName(Vergissing vergissing, Variant variant)
-{
-    return pick(kindWords[std::size_t(vergissing)].record, variant).toString();
 }
 
 } // namespace verder

@@ -61,10 +61,4 @@ Vergissing vergissingOf(Time asked, zetklok::Mistake mistake);
 // stands between two, swapped hands at every time. Other mistakes have no times.
 bool isTimeOf(Vergissing vergissing, Time time);
 
-// To be moved to the sentence unit: the words that name a mistake made at the asked time,
-// for what is left to practise ("vijf over half en vijf voor half", "het uur bij half"), and
-// its short name in the teacher's record ("voor half en over half"). Empty when right.
-QString practiceWords(Vergissing vergissing, Time asked, Variant variant);
-QString recordName(Vergissing vergissing, Variant variant);
-
 } // namespace verder

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/verslag.h"
 
+#include "verder/zinnen.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>

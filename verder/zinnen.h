@@ -6,6 +6,7 @@
 // asks for a sentence by what it means and shows it as it comes, lines joined by CR LF.
 
 #include "verder/tijdwoorden.h"
+#include "verder/vergissing.h"
 #include "verder/zetklokmodel.h"
 
 #include <QString>
@@ -29,6 +30,12 @@ QString digits(Time time);
 // and beside it the digits under an empty line.
 QString lessonStep(Time time, Variant variant);
 QString lessonDigits(Time time);
+
+// A kind of mistake made at the asked time, as what is left to practise ("vijf over half en
+// vijf voor half", "het uur bij half"), and its short name in the teacher's record ("voor half
+// en over half"). Empty when right.
+QString practiceWords(Vergissing vergissing, Time asked, Variant variant);
+QString recordName(Vergissing vergissing, Variant variant);
 
 namespace zetklok {
 
