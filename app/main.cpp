@@ -4,7 +4,9 @@
 #include "assets/catalogue.h"
 #include "app/app.h"
 #include "app/commandline.h"
+#include "shell/screens.h"
 #include "ui/platform.h"
+#include "ui/screenfit.h"
 #include "ui/units.h"
 #include "voice/voorlezen.h"
 
@@ -86,13 +88,17 @@ int main(int argc, char **argv)
     QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     const app::Options &options = *commandLine.run;
+    // Before the first window: every window is made at the scale chosen here.
+    ui::applyScreenFit({shell::largestClientWidthTwips, shell::largestClientHeightTwips},
+                       options.bord ? ui::Fit::Board : ui::Fit::Shrink);
     std::unique_ptr<voice::Voorlezen> voorlezen;
     const auto farewell = [&voorlezen] {
         if (voorlezen)
             voorlezen->speaker.hush();
         endAtOnce(0);
     };
-    app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt);
+    app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt,
+                  options.bord ? app::Backdrop::FullScreen : app::Backdrop::Maximised);
     klok.start();
     if (commandLine.run->voorlezen)
         voorlezen = std::make_unique<voice::Voorlezen>();

@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 #include "ui/colors.h"
+#include "ui/screenfit.h"
 #include "ui/stacking.h"
 #include "ui/units.h"
 
@@ -27,6 +28,14 @@ void noteActivated(QWidget *window)
     g_active = window;
     if (auto *form = qobject_cast<Form *>(window))
         form->runActivate();
+}
+
+// The screen a window shows on: the program's chosen one where it scales itself.
+static const QScreen *screenOf(const QWidget *window)
+{
+    if (const QScreen *home = homeScreen())
+        return home;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
 QPointF centredPosition(QSizeF desktopTwips, QSizeF outerTwips)
@@ -59,6 +68,8 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
                        | Qt::WindowCloseButtonHint);
         resize(client);
     }
+    if (QScreen *home = homeScreen())
+        setScreen(home);
 }
 
 void Form::showForm()
@@ -93,21 +104,20 @@ void Form::runActivate()
 void Form::setLeft(float twips)
 {
     m_left = twips;
-    const QRect desk = screen() ? screen()->geometry() : QRect();
+    const QRect desk = centringArea(screenOf(this));
     move(desk.x() + twipsToPixels(twips), y());
 }
 
 void Form::setTop(float twips)
 {
     m_top = twips;
-    const QRect desk = screen() ? screen()->geometry() : QRect();
+    const QRect desk = centringArea(screenOf(this));
     move(x(), desk.y() + twipsToPixels(twips));
 }
 
 void Form::centre()
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSizeF desktop = QSizeF(s->geometry().size()) * twipsPerPixel;
+    const QSizeF desktop = QSizeF(centringArea(screenOf(this)).size()) * twipsPerPixel;
     const QSizeF outer = QSizeF(frameGeometry().size()) * twipsPerPixel;
     const QPointF pos = centredPosition(desktop, outer);
     setLeft(float(pos.x()));
