@@ -84,13 +84,13 @@ int main(int argc, char **argv)
                                                              : QStringLiteral("org.example.brimvola.klokkijken"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window and font: every window is made at the scale chosen here.
+    ui::applyScreenFit({shell::largestClientWidthTwips, shell::largestClientHeightTwips},
+                       commandLine.run->bord ? ui::Fit::Board : ui::Fit::Shrink);
     assets::registerFonts();
     QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     const app::Options &options = *commandLine.run;
-    // Before the first window: every window is made at the scale chosen here.
-    ui::applyScreenFit({shell::largestClientWidthTwips, shell::largestClientHeightTwips},
-                       options.bord ? ui::Fit::Board : ui::Fit::Shrink);
     std::unique_ptr<voice::Voorlezen> voorlezen;
     const auto farewell = [&voorlezen] {
         if (voorlezen)

@@ -117,8 +117,9 @@ void Form::setTop(float twips)
 
 void Form::centre()
 {
-    const QSizeF desktop = QSizeF(centringArea(screenOf(this)).size()) * twipsPerPixel;
-    const QSizeF outer = QSizeF(frameGeometry().size()) * twipsPerPixel;
+    const QSize area = centringArea(screenOf(this)).size(), outerSize = frameGeometry().size();
+    const QSizeF desktop(pixelsToTwips(area.width()), pixelsToTwips(area.height()));
+    const QSizeF outer(pixelsToTwips(outerSize.width()), pixelsToTwips(outerSize.height()));
     const QPointF pos = centredPosition(desktop, outer);
     setLeft(float(pos.x()));
     setTop(float(pos.y()));

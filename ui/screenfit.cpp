@@ -171,7 +171,13 @@ qreal applyScreenFit(QSize clientTwips, Fit fit)
     // Qt's own factor (QT_SCALE_FACTOR, or 1) is found by setting it to 1 and seeing what remains.
     QHighDpiScaling::setGlobalFactor(1);
     const qreal desktop = screen->devicePixelRatio();
-    QHighDpiScaling::setGlobalFactor(scale * factor / desktop);
+    // Qt's painter takes a device pixel ratio below 1 as 1: children would be drawn off their
+    // place and cut (Qt 6.4). Below one device pixel to a pixel of the layouts, Qt draws at 1
+    // and the layouts are laid out smaller instead.
+    const qreal device = scale * factor;
+    QHighDpiScaling::setGlobalFactor(std::max(device, 1.0) / desktop);
+    if (device < 1)
+        setLayoutScale(device);
     return factor;
 }
 

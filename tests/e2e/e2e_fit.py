@@ -168,6 +168,7 @@ def second_part(d, case, activities):
         d.click(*w.at(*middle(QUIZ_START)))
         d.wait(lambda: words_up(d.shot(), w, q), 5, f"the minute words of {q.title!r}")
         answer_first(d, w, q, lambda rect: d.click(*w.at(*middle(rect))))
+        d.shot(f"fit-{case.name}-{q.title.replace(' ', '-')}")
         d.click(*w.at(*middle(QUIZ_END)))
         menu = titled(d, VERDER_MENU, MENU_SIZE, case)
     d.click(*menu.at(*middle(CMDZETKLOK)))
@@ -177,6 +178,7 @@ def second_part(d, case, activities):
     time.sleep(0.3)
     d.click(*w.at(4080 + 967, 7335 + 247))   # klaar: twelve o'clock is never asked, so wrong
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), RED), 5, "the red verdict of zet de klok")
+    d.shot(f"fit-{case.name}-zet-de-klok")
     d.click(*w.at(*middle(QUIZ_END)))
     menu = titled(d, VERDER_MENU, MENU_SIZE, case)
     d.click(*menu.at(*middle(CMDMINUTENLES)))
