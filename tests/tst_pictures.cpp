@@ -76,8 +76,9 @@ private slots:
         const QPixmap stop = ui::layoutPicture(assets::Picture::Stop, pixelRatio);
         QCOMPARE(stop.size(), pixels);
         QCOMPARE(stop.devicePixelRatio(), pixelRatio);
-        QCOMPARE(stop.toImage(), assets::pixmap(assets::Picture::Stop, layoutScale * pixelRatio).toImage()
-                                     .convertToFormat(stop.toImage().format()));
+        QImage drawn = assets::pixmap(assets::Picture::Stop, layoutScale * pixelRatio).toImage();
+        drawn.setDevicePixelRatio(pixelRatio);
+        QCOMPARE(stop.toImage(), drawn.convertToFormat(stop.toImage().format()));
     }
 
     // A desktop may hold another version of these families (Debian 12's fonts-liberation is

@@ -59,7 +59,8 @@ void Line::paintEvent(QPaintEvent *)
     // already draw exactly and stay as they are.
     const QTransform toDevice = p.deviceTransform();
     const qreal scale = uniformDeviceScale(toDevice);
-    if (scale > 0 && scale != std::round(scale)) {
+    // Laid out smaller than the layouts (80 %), the end points fall between pixels even at 100 %.
+    if (scale > 0 && (scale != std::round(scale) || layoutScale() != 1)) {
         const qreal deviceWidth = std::max(1.0, std::round(layoutPixels(m_width) * scale));
         const qreal centre = std::fmod(deviceWidth, 2.0) / 2.0;  // odd widths centre on a pixel's middle
         const QTransform toLogical = toDevice.inverted();
