@@ -68,12 +68,14 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
                        | Qt::WindowCloseButtonHint);
         resize(client);
     }
-    if (QScreen *home = homeScreen())
-        setScreen(home);
 }
 
 void Form::showForm()
 {
+    // A hidden screen gave back its window; the next is made on the program's screen, also where
+    // there are several X screens (each with its own origin, so the place alone does not tell).
+    if (QScreen *home = homeScreen())
+        setScreen(home);
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();

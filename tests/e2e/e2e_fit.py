@@ -58,8 +58,15 @@ class TwoScreens(Desktop):
                                 pass_fds=(w,), stderr=subprocess.DEVNULL)
         os.close(w)
         self.procs.append(xvfb)
-        number = os.read(r, 16).decode().strip()
+        number = b""
+        deadline = time.time() + 20
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            number += chunk
         os.close(r)
+        number = number.decode().strip()
         check(number, "Xvfb did not start")
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display + ".1", HOME=self.tmp, **self.extra_env)
@@ -72,6 +79,13 @@ class TwoScreens(Desktop):
                                                stdout=self.wm_log, stderr=subprocess.STDOUT))
         self.wait(self._wm_running, 30, "the window managers to start")
         time.sleep(0.5)
+
+    def click(self, x, y, button=1):
+        # The pointer moves to the second screen, where the program is.
+        self.xdotool("mousemove", "--screen", "1", str(x), str(y))
+        time.sleep(0.08)
+        self.xdotool("click", str(button))
+        time.sleep(0.15)
 
     def start_app(self, args=()):
         self.app_log = open(os.path.join(self.tmp, "app.log"), "w+")
