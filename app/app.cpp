@@ -10,6 +10,7 @@
 #include "shell/frmmecenaat1.h"
 #include "shell/mdiform2.h"
 #include "shell/navigation.h"
+#include "ui/platform.h"
 #include "ui/screenfit.h"
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
@@ -151,7 +152,14 @@ void App::start()
         // The board's whole screen, without a frame, however many screens there are.
         main.setScreen(board);
         main.move(board->geometry().center() - main.rect().center());
-        main.showFullScreen();
+        if (ui::onWayland()) {
+            // A Wayland compositor lays a full-screen window over every other (weston 10 over the
+            // screens it parents, too): maximised without a frame comes nearest.
+            main.setWindowFlag(Qt::FramelessWindowHint);
+            main.showMaximized();
+        } else {
+            main.showFullScreen();
+        }
     } else {
         main.showMaximized();
     }

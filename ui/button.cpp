@@ -117,7 +117,7 @@ void Button::paintEvent(QPaintEvent *)
     // Picture centred above the caption, the pair centred in the face.
     const QFontMetrics fm(font());
     const QPixmap picture = m_picture ? layoutPicture(*m_picture, devicePixelRatioF()) : QPixmap();
-    const QSize pic = (picture.deviceIndependentSize() + QSizeF(0.5, 0.5)).toSize();
+    const QSize pic = picture.deviceIndependentSize().toSize();
     const QRect textArea = r.adjusted(4, 0, -4, 0);
     const QRect textBox = text().isEmpty() ? QRect()
         : fm.boundingRect(textArea, Qt::AlignHCenter | Qt::TextWordWrap, text());

@@ -12,14 +12,12 @@ import time
 
 from desktop import Desktop, check, run
 from e2e_scale import blue_showing
-from e2e_verder import CMDKWARTIER, CMDMINUTENLES, CMDZETKLOK, LES_START, QUIZZES, QUIZ_END, QUIZ_START, VERDICT_PROBE, \
+from e2e_verder import CMDMINUTENLES, CMDZETKLOK, LES_START, QUIZZES, QUIZ_END, QUIZ_START, VERDICT_PROBE, \
     answer_first, is_colour, middle, words_up
 from screens import *
 
 ACTIVITY = (792, 529)
 MENU_SIZE = (684, 484)
-LOGICAL = {ENTRY: ENTRY_SIZE, ABOUT: ABOUT_SIZE, MENU: MENU_SIZE, VERDER_MENU: MENU_SIZE}
-GREY = (240, 240, 240)
 
 
 class Case:
@@ -28,7 +26,8 @@ class Case:
         self.verder, self.xft, self.second = verder, xft, second
 
 
-# Both parts where the room is smallest and on the boards; the first elsewhere.
+# The two parts' screens have the same sizes and take the same scale: the second part's walk where
+# the room is smallest, at a scale the desktop sets and on the boards, the first part's elsewhere.
 CASES = (
     Case("640x480", (640, 480), verder=True),
     Case("1024x768", (1024, 768)),
@@ -37,8 +36,8 @@ CASES = (
     Case("1920x1080", (1920, 1080)),
     Case("1920x1080-200", (1920, 1080), {"QT_SCALE_FACTOR": "2"}),
     Case("1920x1080-xft192", (1920, 1080), xft=192, verder=True),
-    Case("bord-1920x1080", (1920, 1080), args=["--bord"], verder=True),
-    Case("bord-1024x768", (1024, 768), args=["--bord"]),
+    Case("bord-1920x1080", (1920, 1080), args=["--bord"]),
+    Case("bord-1024x768", (1024, 768), args=["--bord"], verder=True),
     Case("bord-two-screens", (1280, 800), args=["--bord"], second=(1920, 1080), verder=True),
 )
 
