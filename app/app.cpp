@@ -10,6 +10,8 @@
 #include "shell/frmmecenaat1.h"
 #include "shell/mdiform2.h"
 #include "shell/navigation.h"
+#include "ui/platform.h"
+#include "ui/screenfit.h"
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
 #include "verder/frmverder.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace app {
@@ -127,8 +130,9 @@ void registerVerderScreens(Screens &screens, verder::Variant variant)
                            [variant](Screens &s) { return std::make_unique<verder::frmminutenles>(s, variant); });
 }
 
-App::App(std::function<void()> endProgram, std::optional<verder::Variant> verder)
-    : m_screens(m_random, std::move(endProgram))
+App::App(std::function<void()> endProgram, std::optional<verder::Variant> verder, Backdrop backdrop)
+    : m_backdrop(backdrop)
+    , m_screens(m_random, std::move(endProgram))
 {
     registerAllScreens(m_screens);
     if (verder) {
@@ -144,7 +148,21 @@ void App::start()
 {
     shell::MDIForm2 &main = m_screens.mainWindow();
     main.MDIForm_Load();
-    main.showMaximized();
+    if (QScreen *board = ui::homeScreen(); board && m_backdrop == Backdrop::FullScreen) {
+        // The board's whole screen, without a frame, however many screens there are.
+        main.setScreen(board);
+        main.move(board->geometry().center() - main.rect().center());
+        if (ui::onWayland()) {
+            // A Wayland compositor lays a full-screen window over every other (weston 10 over the
+            // screens it parents, too): maximised without a frame comes nearest.
+            main.setWindowFlag(Qt::FramelessWindowHint);
+            main.showMaximized();
+        } else {
+            main.showFullScreen();
+        }
+    } else {
+        main.showMaximized();
+    }
     // The entry screen must hold the keyboard focus so Enter and Space press its button.
     if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {
         entry->raise();

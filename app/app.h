@@ -14,15 +14,20 @@ void registerAllScreens(shell::Screens &screens);
 // The second part's menu and activities, in the school words of the variant.
 void registerVerderScreens(shell::Screens &screens, verder::Variant variant);
 
+// How the backdrop fills the screen: maximised in its frame, or the whole class board.
+enum class Backdrop { Maximised, FullScreen };
+
 class App {
 public:
     // With a variant, the second part runs: its menu stands where the exercise menu does.
-    explicit App(std::function<void()> endProgram, std::optional<verder::Variant> verder = std::nullopt);
-    // MDIForm_Load, then the maximised backdrop, with the entry screen in front and focused.
+    explicit App(std::function<void()> endProgram, std::optional<verder::Variant> verder = std::nullopt,
+                 Backdrop backdrop = Backdrop::Maximised);
+    // MDIForm_Load, then the backdrop, with the entry screen in front and focused.
     void start();
     shell::Screens &screens() { return m_screens; }
 
 private:
+    Backdrop m_backdrop;
     ui::ClockRandom m_random;
     shell::Screens m_screens;
 };

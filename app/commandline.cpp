@@ -30,12 +30,16 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     const QCommandLineOption nederlands(QStringLiteral("nederlands"),
                                         QStringLiteral("With --verder: the words of the Netherlands (\"kwart over 3\"), "
                                                        "whatever the locale."));
+    const QCommandLineOption bord(QStringLiteral("bord"),
+                                  QStringLiteral("Op het digibord: on the class board, the backdrop fills the largest "
+                                                 "screen and every screen is as large as fits."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(voorlezen);
     parser.addOption(verder);
     parser.addOption(vlaams);
     parser.addOption(nederlands);
+    parser.addOption(bord);
 
     const QStringList qtOptions{QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("session")};
 
@@ -103,7 +107,10 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     const Variant variant = parser.isSet(vlaams) ? Variant::Flanders
                             : parser.isSet(nederlands) ? Variant::Netherlands
                                                        : desktop;
-    result.run = Options{.voorlezen = parser.isSet(voorlezen), .verder = parser.isSet(verder), .variant = variant};
+    result.run = Options{.voorlezen = parser.isSet(voorlezen),
+                         .verder = parser.isSet(verder),
+                         .bord = parser.isSet(bord),
+                         .variant = variant};
     return result;
 }
 

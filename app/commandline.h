@@ -17,6 +17,7 @@ using Variant = verder::Variant;
 struct Options {
     bool voorlezen = false;  // read the screens aloud in Dutch
     bool verder = false;     // the second part: quarter hours and five-minute times
+    bool bord = false;       // the class board: the backdrop full screen, every screen as large as fits
     Variant variant = Variant::Netherlands;  // the second part's words
 };
 

@@ -4,7 +4,9 @@
 #include "assets/catalogue.h"
 #include "app/app.h"
 #include "app/commandline.h"
+#include "shell/screens.h"
 #include "ui/platform.h"
+#include "ui/screenfit.h"
 #include "ui/units.h"
 #include "voice/voorlezen.h"
 
@@ -82,6 +84,9 @@ int main(int argc, char **argv)
                                                              : QStringLiteral("org.example.brimvola.klokkijken"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window and font: every window is made at the scale chosen here.
+    ui::applyScreenFit({shell::largestClientWidthTwips, shell::largestClientHeightTwips},
+                       commandLine.run->bord ? ui::Fit::Board : ui::Fit::Shrink);
     assets::registerFonts();
     QApplication::setFont(ui::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -92,7 +97,8 @@ int main(int argc, char **argv)
             voorlezen->speaker.hush();
         endAtOnce(0);
     };
-    app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt);
+    app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt,
+                  options.bord ? app::Backdrop::FullScreen : app::Backdrop::Maximised);
     klok.start();
     if (commandLine.run->voorlezen)
         voorlezen = std::make_unique<voice::Voorlezen>();

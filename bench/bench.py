@@ -35,7 +35,7 @@ import screens as S  # noqa: E402
 
 OUT = os.path.join(HERE, "out")
 RESULTS = os.path.join(OUT, "results.json")
-SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice", "drag")
+SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice", "drag", "bord")
 BASE = "46cfaa3"   # the program before the fonts became Liberation 2; bench/run.sh builds it
 
 FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
@@ -45,6 +45,9 @@ RATIO_GOAL = 1.3
 MEMORY_RATIO_GOAL = 1.1
 MEMORY_OVER_BASE = 512  # KiB the game may hold at start-up beyond BASE
 VERDER_GOAL = 1.1  # --verder's start-up against the default start's
+BORD_GOAL = 1.1    # --bord's start-up against the default start's, and its memory against the default at its scale
+BORD_SCREEN = (1920, 1080)
+ENTRY_SIZE = (744, 448)
 SETTLE = 1.0       # after a screen appears, before it counts as idle
 IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
@@ -132,10 +135,11 @@ class Pointer:
         self.x11.XCloseDisplay(self.display)
 
 
-def launch(d, binary, args=()):
+def launch(d, binary, args=(), env=None):
     """Starts a program on the rig's display; returns it and the monotonic ns just before exec."""
     t0 = time.monotonic_ns()
-    proc = subprocess.Popen([binary, *args], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([binary, *args], env=dict(d.env, **(env or {})), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     d.app = proc
     return proc, t0
 
@@ -252,6 +256,43 @@ def section_startup(b, runs):
     return {name: dict(ms=spread(times[name]), painted_ms=spread(painted[name]), both_painted_ms=spread(both[name]),
                        VmHWM_kB=spread([m["VmHWM"] for m in mem[name]]),
                        VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, *_ in programs}
+
+
+def section_bord(b, runs):
+    """On a 1920x1080 class board: exec to the first visible window and memory 3 s later for
+    --bord beside the default start, interleaved; and the default start at the scale --bord
+    chose (its entry screen's width against the layout's), whose windows hold as many pixels."""
+    programs = [("klokkijken", []), ("klokkijken --bord", ["--bord"]), ("klokkijken at the board's scale", [])]
+    times = {name: [] for name, _ in programs}
+    mem = {name: [] for name, _ in programs}
+    scale = None
+    with Desktop(b.klok, size=BORD_SCREEN) as d:
+        watch = MapWatch(b.mapwatch, d.env)
+        try:
+            for run in range(runs + 1):  # the first round only warms the caches
+                for name, args in programs:
+                    env = {"QT_SCALE_FACTOR": f"{scale:.6f}"} if name.endswith("scale") else {}
+                    proc, t0 = launch(d, b.klok, args, env)
+                    try:
+                        first = watch.wait(proc.pid)
+                        sleep_until(first["t"] + MEMORY_AFTER * 1e9)
+                        m = memory(proc.pid)
+                    finally:
+                        end(proc)
+                    if name.endswith("--bord") and scale is None:
+                        scale = first["size"][0] / ENTRY_SIZE[0]
+                    if run:
+                        times[name].append(round((first["t"] - t0) / 1e6, 1))
+                        mem[name].append(m)
+                    print(f"  bord {name} run {run}{' (warm-up)' if not run else ''}: "
+                          f"visible {(first['t'] - t0) / 1e6:.1f} ms, {first['size']}, {m}", flush=True)
+                    time.sleep(0.5)
+        finally:
+            watch.stop()
+    result = {name: dict(ms=spread(times[name]), VmHWM_kB=spread([m["VmHWM"] for m in mem[name]]),
+                         VmRSS_kB=spread([m["VmRSS"] for m in mem[name]])) for name, _ in programs}
+    result["scale"] = scale
+    return result
 
 
 def section_memory(b, runs):
@@ -760,6 +801,25 @@ def table(results, build):
                              met(to_floor <= RATIO_GOAL) if goal else "—", "bench/run.sh startup"))
     floor_mem = s["startup"]["floor"] if "startup" in s else None
 
+    if "bord" in s:
+        bd = s["bord"]
+        d, k, scaled = bd["klokkijken"], bd["klokkijken --bord"], bd["klokkijken at the board's scale"]
+        n = len(k["ms"]["runs"])
+        ratio = k["ms"]["median"] / d["ms"]["median"]
+        rows.append((f"--bord on {BORD_SCREEN[0]}x{BORD_SCREEN[1]} (the floor column: the default start): exec to "
+                     f"first visible window, median (min–max) of {n}, interleaved",
+                     f"{k['ms']['median']:.0f} ms ({k['ms']['min']:.0f}–{k['ms']['max']:.0f})",
+                     f"{d['ms']['median']:.0f} ms ({d['ms']['min']:.0f}–{d['ms']['max']:.0f})",
+                     f"{ratio:.2f}", f"≤ {BORD_GOAL}× default", met(ratio <= BORD_GOAL), "bench/run.sh bord"))
+        for key, what, goal in (("VmHWM_kB", "peak memory (VmHWM) 3 s after the first window", True),
+                                ("VmRSS_kB", "resident memory (VmRSS) 3 s after the first window", False)):
+            ratio = k[key]["median"] / scaled[key]["median"]
+            rows.append((f"--bord (the floor column: the default start at its scale, QT_SCALE_FACTOR="
+                         f"{bd['scale']:.4f}; at 1: {mib(d[key]['median'])}): {what}, median",
+                         mib(k[key]["median"]), mib(scaled[key]["median"]), f"{ratio:.2f}",
+                         f"≤ {BORD_GOAL}× default at its scale" if goal else "—",
+                         met(ratio <= BORD_GOAL) if goal else "—", "bench/run.sh bord"))
+
     if "memory" in s:
         m = s["memory"]
         k, base, f = (m[name]["VmHWM_kB"] for name in ("klokkijken", BASE, "floor"))
@@ -1003,6 +1063,8 @@ def main():
             data = section_voice(b, args.voice_runs)
         elif name == "drag":
             data = section_drag(b)
+        elif name == "bord":
+            data = section_bord(b, args.runs)
         else:
             data = section_farewell(b, args.farewell_runs)
         data.update(measured_at=datetime.datetime.now().isoformat(timespec="seconds"),

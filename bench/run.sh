@@ -4,7 +4,7 @@
 # the bench's helpers, and the game as it was at 46cfaa3 for the memory section), measures,
 # prints a table and writes bench/out/results.json.
 #     bench/run.sh                    every section
-#     bench/run.sh startup memory     some of: startup memory walk callgrind farewell voice drag
+#     bench/run.sh startup memory     some of: startup memory walk callgrind farewell voice drag bord
 # BENCH_RUNS (11), BENCH_MEMORY_RUNS (5), BENCH_FAREWELL_RUNS (5) and BENCH_VOICE_RUNS (5) set
 # the number of runs.
 set -euo pipefail

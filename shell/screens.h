@@ -20,6 +20,11 @@ enum class ScreenId {
 };
 inline constexpr int screenCount = 12;
 
+// The client size of the largest screen of either part (the activities'): the program scales
+// itself so that this one, in its frame, fits the screen.
+inline constexpr int largestClientWidthTwips = 11880;
+inline constexpr int largestClientHeightTwips = 7935;
+
 class MDIForm2;
 class Navigation;
 

@@ -9,6 +9,7 @@
 #include "ui/units.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace clockface;
@@ -130,18 +131,23 @@ private slots:
     void minuteHandCoversHourHandAtTwelve_data()
     {
         QTest::addColumn<double>("scale");
-        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        // 80 % and 130 % as a small screen or a class board makes the program draw itself.
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 0.8, 1.3})
             QTest::addRow("%d %%", int(scale * 100)) << scale;
     }
     void minuteHandCoversHourHandAtTwelve()
     {
         QFETCH(double, scale);
+        // Below 1 the layouts are laid out smaller and Qt draws at 1; above, Qt scales.
+        const double device = std::max(scale, 1.0);
+        ui::setLayoutScale(scale / device);
+        const auto restore = qScopeGuard([] { ui::setLayoutScale(1); });
         ClockScreen screen;
         placeHand(screen.hour, {tipAt(fullHour_frmuur, 12), centre});
         placeHand(screen.minute, minuteAt12_frmuur);
-        QImage shot(QSize(int(std::ceil(screen.form.width() * scale)), int(std::ceil(screen.form.height() * scale))),
+        QImage shot(QSize(int(std::ceil(screen.form.width() * device)), int(std::ceil(screen.form.height() * device))),
                     QImage::Format_RGB32);
-        shot.setDevicePixelRatio(scale);
+        shot.setDevicePixelRatio(device);
         shot.fill(Qt::magenta);
         screen.form.render(&shot);
         const auto at = [&](double logical) { return int(logical * scale); };

@@ -119,6 +119,12 @@ void tst_commandline::answers_data()
                                 << containing("klokkijken: --vlaams and --nederlands exclude each other") << false;
     QTest::newRow("both words without --verder") << QStringList{p, "--nederlands", "--vlaams"} << false << 2 << nothing()
                                                  << containing("exclude each other") << false;
+    QTest::newRow("--help names --bord") << QStringList{p, "--help"} << false << 0 << containing("--bord") << nothing()
+                                         << false;
+    QTest::newRow("--bord takes no value") << QStringList{p, "--bord=2"} << false << 2 << nothing()
+                                           << containing("klokkijken: Unexpected value after '--bord'.") << false;
+    QTest::newRow("--vlaams with only the board") << QStringList{p, "--bord", "--vlaams"} << false << 2 << nothing()
+                                                  << containing("--vlaams goes only with --verder") << false;
     QTest::newRow("--verder takes no value") << QStringList{p, "--verder=2"} << false << 2 << nothing()
                                              << containing("klokkijken: Unexpected value after '--verder'.") << false;
     QTest::newRow("--verder with a stray argument") << QStringList{p, "--verder", "kwartier"} << false << 2 << nothing()
@@ -196,24 +202,32 @@ void tst_commandline::starts_data()
     QTest::addColumn<Variant>("desktop");  // what the locale asks for
     QTest::addColumn<bool>("verder");
     QTest::addColumn<bool>("voorlezen");
+    QTest::addColumn<bool>("bord");
     QTest::addColumn<Variant>("variant");
 
     const QString p = QStringLiteral("klokkijken");
     const auto nl = Variant::Netherlands, be = Variant::Flanders;
-    QTest::newRow("first part") << QStringList{p} << nl << false << false << nl;
-    QTest::newRow("first part, Flemish desktop") << QStringList{p} << be << false << false << be;
-    QTest::newRow("--verder") << QStringList{p, "--verder"} << nl << true << false << nl;
-    QTest::newRow("--verder, Flemish desktop") << QStringList{p, "--verder"} << be << true << false << be;
-    QTest::newRow("--verder --vlaams") << QStringList{p, "--verder", "--vlaams"} << nl << true << false << be;
-    QTest::newRow("--vlaams --verder") << QStringList{p, "--vlaams", "--verder"} << nl << true << false << be;
+    QTest::newRow("first part") << QStringList{p} << nl << false << false << false << nl;
+    QTest::newRow("first part, Flemish desktop") << QStringList{p} << be << false << false << false << be;
+    QTest::newRow("--verder") << QStringList{p, "--verder"} << nl << true << false << false << nl;
+    QTest::newRow("--verder, Flemish desktop") << QStringList{p, "--verder"} << be << true << false << false << be;
+    QTest::newRow("--verder --vlaams") << QStringList{p, "--verder", "--vlaams"} << nl << true << false << false << be;
+    QTest::newRow("--vlaams --verder") << QStringList{p, "--vlaams", "--verder"} << nl << true << false << false << be;
     QTest::newRow("--verder --nederlands, Flemish desktop") << QStringList{p, "--verder", "--nederlands"} << be << true
-                                                           << false << nl;
+                                                           << false << false << nl;
     QTest::newRow("--verder --vlaams, Flemish desktop") << QStringList{p, "--verder", "--vlaams"} << be << true << false
-                                                       << be;
-    QTest::newRow("--verder --voorlezen") << QStringList{p, "--verder", "--voorlezen"} << nl << true << true << nl;
+                                                       << false << be;
+    QTest::newRow("--verder --voorlezen") << QStringList{p, "--verder", "--voorlezen"} << nl << true << true << false
+                                          << nl;
     QTest::newRow("--voorlezen --verder --vlaams") << QStringList{p, "--voorlezen", "--verder", "--vlaams"} << nl
-                                                   << true << true << be;
-    QTest::newRow("--verder twice") << QStringList{p, "--verder", "--verder"} << nl << true << false << nl;
+                                                   << true << true << false << be;
+    QTest::newRow("--verder twice") << QStringList{p, "--verder", "--verder"} << nl << true << false << false << nl;
+    QTest::newRow("--bord") << QStringList{p, "--bord"} << nl << false << false << true << nl;
+    QTest::newRow("--bord --voorlezen") << QStringList{p, "--bord", "--voorlezen"} << nl << false << true << true << nl;
+    QTest::newRow("--verder --bord --vlaams") << QStringList{p, "--verder", "--bord", "--vlaams"} << nl << true << false
+                                              << true << be;
+    QTest::newRow("--bord --nederlands --verder --voorlezen, Flemish desktop")
+        << QStringList{p, "--bord", "--nederlands", "--verder", "--voorlezen"} << be << true << true << true << nl;
 }
 
 void tst_commandline::starts()
@@ -222,12 +236,14 @@ void tst_commandline::starts()
     QFETCH(Variant, desktop);
     QFETCH(bool, verder);
     QFETCH(bool, voorlezen);
+    QFETCH(bool, bord);
     QFETCH(Variant, variant);
 
     const app::CommandLine c = app::parseCommandLine(arguments, desktop);
     QVERIFY2(c.run.has_value(), qPrintable(c.err));
     QCOMPARE(c.run->verder, verder);
     QCOMPARE(c.run->voorlezen, voorlezen);
+    QCOMPARE(c.run->bord, bord);
     QCOMPARE(c.run->variant, variant);
     QVERIFY(c.out.isEmpty() && c.err.isEmpty());
 }

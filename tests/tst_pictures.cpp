@@ -4,11 +4,14 @@
 
 #include "testsupport.h"
 
+#include "ui/units.h"
+
 #include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 
 class PicturesTest : public QObject {
@@ -50,6 +53,32 @@ private slots:
         const QPixmap twice = assets::pixmap(assets::Picture::Stop, 2.0);
         QCOMPARE(twice.size(), QSize(64, 64));
         QCOMPARE(twice.deviceIndependentSize(), QSizeF(32, 32));
+    }
+
+    // A program drawn smaller or larger than the desktop has its pictures rendered for the pixels
+    // they take, from the drawing: never a shrunk or blown-up copy.
+    void picturesAtTheProgramsScale_data()
+    {
+        QTest::addColumn<double>("layoutScale");
+        QTest::addColumn<double>("pixelRatio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("80 %, laid out smaller") << 0.8 << 1.0 << QSize(26, 26);
+        QTest::newRow("130 %, scaled by Qt") << 1.0 << 1.3 << QSize(42, 42);
+        QTest::newRow("50 %") << 0.5 << 1.0 << QSize(16, 16);
+    }
+    void picturesAtTheProgramsScale()
+    {
+        QFETCH(double, layoutScale);
+        QFETCH(double, pixelRatio);
+        QFETCH(QSize, pixels);
+        ui::setLayoutScale(layoutScale);
+        const auto restore = qScopeGuard([] { ui::setLayoutScale(1); });
+        const QPixmap stop = ui::layoutPicture(assets::Picture::Stop, pixelRatio);
+        QCOMPARE(stop.size(), pixels);
+        QCOMPARE(stop.devicePixelRatio(), pixelRatio);
+        QImage drawn = assets::pixmap(assets::Picture::Stop, layoutScale * pixelRatio).toImage();
+        drawn.setDevicePixelRatio(pixelRatio);
+        QCOMPARE(stop.toImage(), drawn.convertToFormat(stop.toImage().format()));
     }
 
     // A desktop may hold another version of these families (Debian 12's fonts-liberation is

@@ -25,6 +25,8 @@ klok_need_packages() {
 KLOK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation2)
 KLOK_RUN_PACKAGES=(libqt6svg6 qt6-qpa-plugins)
 KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 strace valgrind)
+# Desktops of other sizes, scales and screens: xrdb (Xft.dpi) and xrandr (monitors).
+KLOK_TEST_PACKAGES+=(x11-xserver-utils)
 # Fonts: Debian 12's other Liberation (1.07), which the texts must not fall to.
 KLOK_TEST_PACKAGES+=(fonts-liberation)
 
@@ -34,6 +36,9 @@ KLOK_TEST_PACKAGES+=(desktop-file-utils appstream)
 
 # The X server asked directly: whether it answers at all, and whether it is XWayland.
 KLOK_BUILD_PACKAGES+=(pkgconf libxcb1-dev libxcb-randr0-dev)
+
+# The program's own scale joins Qt's through Qt's high-DPI scaling (its private headers).
+KLOK_BUILD_PACKAGES+=(qt6-base-private-dev)
 
 # Wayland: the compositor the tests run the game under.
 KLOK_RUN_PACKAGES+=(qt6-wayland)

@@ -116,7 +116,8 @@ void Button::paintEvent(QPaintEvent *)
 
     // Picture centred above the caption, the pair centred in the face.
     const QFontMetrics fm(font());
-    const QSize pic = m_picture ? assets::size(*m_picture) : QSize(0, 0);
+    const QPixmap picture = m_picture ? layoutPicture(*m_picture, devicePixelRatioF()) : QPixmap();
+    const QSize pic = picture.deviceIndependentSize().toSize();
     const QRect textArea = r.adjusted(4, 0, -4, 0);
     const QRect textBox = text().isEmpty() ? QRect()
         : fm.boundingRect(textArea, Qt::AlignHCenter | Qt::TextWordWrap, text());
@@ -124,7 +125,7 @@ void Button::paintEvent(QPaintEvent *)
     const int total = pic.height() + gap + textBox.height();
     int y = (r.height() - total) / 2;
     if (m_picture) {
-        p.drawPixmap(QPoint((r.width() - pic.width()) / 2, y) + shift, assets::pixmap(*m_picture, devicePixelRatioF()));
+        p.drawPixmap(QPoint((r.width() - pic.width()) / 2, y) + shift, picture);
         y += pic.height() + gap;
     }
     if (!text().isEmpty()) {

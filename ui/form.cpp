@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 #include "ui/colors.h"
+#include "ui/screenfit.h"
 #include "ui/stacking.h"
 #include "ui/units.h"
 
@@ -27,6 +28,14 @@ void noteActivated(QWidget *window)
     g_active = window;
     if (auto *form = qobject_cast<Form *>(window))
         form->runActivate();
+}
+
+// The screen a window shows on: the program's chosen one where it scales itself.
+static const QScreen *screenOf(const QWidget *window)
+{
+    if (const QScreen *home = homeScreen())
+        return home;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
 QPointF centredPosition(QSizeF desktopTwips, QSizeF outerTwips)
@@ -63,6 +72,10 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
 
 void Form::showForm()
 {
+    // A hidden screen gave back its window; the next is made on the program's screen, also where
+    // there are several X screens (each with its own origin, so the place alone does not tell).
+    if (QScreen *home = homeScreen())
+        setScreen(home);
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
@@ -93,22 +106,22 @@ void Form::runActivate()
 void Form::setLeft(float twips)
 {
     m_left = twips;
-    const QRect desk = screen() ? screen()->geometry() : QRect();
+    const QRect desk = centringArea(screenOf(this));
     move(desk.x() + twipsToPixels(twips), y());
 }
 
 void Form::setTop(float twips)
 {
     m_top = twips;
-    const QRect desk = screen() ? screen()->geometry() : QRect();
+    const QRect desk = centringArea(screenOf(this));
     move(x(), desk.y() + twipsToPixels(twips));
 }
 
 void Form::centre()
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSizeF desktop = QSizeF(s->geometry().size()) * twipsPerPixel;
-    const QSizeF outer = QSizeF(frameGeometry().size()) * twipsPerPixel;
+    const QSize area = centringArea(screenOf(this)).size(), outerSize = frameGeometry().size();
+    const QSizeF desktop(pixelsToTwips(area.width()), pixelsToTwips(area.height()));
+    const QSizeF outer(pixelsToTwips(outerSize.width()), pixelsToTwips(outerSize.height()));
     const QPointF pos = centredPosition(desktop, outer);
     setLeft(float(pos.x()));
     setTop(float(pos.y()));

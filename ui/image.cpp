@@ -3,6 +3,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/control.h"
+#include "ui/units.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ void Image::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     // At natural size from the top left, never stretched.
-    p.drawPixmap(QPoint(0, 0), assets::pixmap(*m_picture, devicePixelRatioF()));
+    p.drawPixmap(QPoint(0, 0), layoutPicture(*m_picture, devicePixelRatioF()));
 }
 
 void Image::mousePressEvent(QMouseEvent *event)

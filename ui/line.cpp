@@ -40,7 +40,7 @@ void Line::updateGeometryFromPoints()
     // The widget is the line's bounding box grown by the pen, so it repaints exactly
     // what the line covers and nothing else.
     const QPointF a = twipsPoint(m_x1, m_y1), b = twipsPoint(m_x2, m_y2);
-    const int pad = m_width / 2 + 2 + m_margin;
+    const int pad = layoutPixels(m_width) / 2 + 2 + m_margin;
     const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
     setGeometry(box);
 }
@@ -51,7 +51,7 @@ void Line::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF origin = pos();
     QPointF a = twipsPoint(m_x1, m_y1) - origin, b = twipsPoint(m_x2, m_y2) - origin;
-    qreal width = m_width;
+    qreal width = layoutPixels(m_width);
     // At a fractional scale (125 %, 150 %) a hand's edges would fall between device pixels and
     // be smoothed there, and a hand in front would let the one behind show through its edges.
     // The pen gets whole device pixels and the end points move to where its edges meet pixel
@@ -59,8 +59,9 @@ void Line::paintEvent(QPaintEvent *)
     // already draw exactly and stay as they are.
     const QTransform toDevice = p.deviceTransform();
     const qreal scale = uniformDeviceScale(toDevice);
-    if (scale > 0 && scale != std::round(scale)) {
-        const qreal deviceWidth = std::max(1.0, std::round(m_width * scale));
+    // Laid out smaller than the layouts (80 %), the end points fall between pixels even at 100 %.
+    if (scale > 0 && (scale != std::round(scale) || layoutScale() != 1)) {
+        const qreal deviceWidth = std::max(1.0, std::round(layoutPixels(m_width) * scale));
         const qreal centre = std::fmod(deviceWidth, 2.0) / 2.0;  // odd widths centre on a pixel's middle
         const QTransform toLogical = toDevice.inverted();
         const auto snap = [&](QPointF point) {

@@ -1,7 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/units.h"
 
+#include <QHash>
+
 namespace ui {
+
+namespace {
+qreal g_layoutScale = 1;
+} // namespace
+
+qreal layoutScale() { return g_layoutScale; }
+
+void setLayoutScale(qreal scale) { g_layoutScale = scale; }
+
+QPixmap layoutPicture(assets::Picture picture, qreal devicePixelRatio)
+{
+    if (g_layoutScale == 1)
+        return assets::pixmap(picture, devicePixelRatio);
+    // Rendered from the drawing at the smaller size, never shrunk from a larger picture.
+    static QHash<QPair<int, qreal>, QPixmap> cache;
+    const auto key = qMakePair(static_cast<int>(picture), devicePixelRatio * g_layoutScale);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QPixmap pixmap = assets::pixmap(picture, devicePixelRatio * g_layoutScale);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+        it = cache.insert(key, pixmap);
+    }
+    return *it;
+}
 
 QString familyFor(const QString &layoutFamily)
 {

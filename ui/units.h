@@ -4,21 +4,31 @@
 // Layout code keeps twips, exactly as the screens are described; Qt's high-DPI
 // scaling takes it from logical pixels to the device.
 
+#include "assets/catalogue.h"
+
 #include <QFont>
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
 
-inline constexpr int twipsPerPixel = 15;
+inline constexpr int twipsPerPixel = 15;  // at 96 dots per inch, the layouts' own pixel
 
-constexpr double twipsToPixelsF(double twips) { return twips / twipsPerPixel; }
+// Logical pixels to a pixel of the layouts: 1, except where the program must be drawn smaller
+// than Qt can scale it (Qt's painter draws no finer than a device pixel to a logical pixel), so
+// the layouts themselves are laid out smaller. Set once, before the first screen is made.
+qreal layoutScale();
+void setLayoutScale(qreal scale);
+
+inline double twipsToPixelsF(double twips) { return twips * layoutScale() / twipsPerPixel; }
 
 // Whole logical pixels, halves away from zero, as positions on the screen need.
-inline int twipsToPixels(double twips) { return int(std::lround(twips / twipsPerPixel)); }
+inline int twipsToPixels(double twips) { return int(std::lround(twips * layoutScale() / twipsPerPixel)); }
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
@@ -27,11 +37,17 @@ inline QRect twipsRect(int left, int top, int width, int height)
 
 inline QPointF twipsPoint(double x, double y) { return {twipsToPixelsF(x), twipsToPixelsF(y)}; }
 
-constexpr double pixelsToTwips(double pixels) { return pixels * twipsPerPixel; }
+inline double pixelsToTwips(double pixels) { return pixels * twipsPerPixel / layoutScale(); }
 
 // Point sizes as pixel sizes (96 dots per inch), so text is the same whatever DPI the
 // X server reports. The layouts' sizes are multiples of 0.75 pt and come out whole.
-inline int pointsToPixels(double points) { return int(std::lround(points * 4.0 / 3.0)); }
+inline int pointsToPixels(double points) { return int(std::lround(points * 4.0 / 3.0 * layoutScale())); }
+
+// A width the layouts give in pixels (a hand, a pen), in whole logical pixels, at least one.
+inline int layoutPixels(int pixels) { return std::max(1, int(std::lround(pixels * layoutScale()))); }
+
+// A picture at its natural size in the layouts' pixels, for a device of this pixel ratio.
+QPixmap layoutPicture(assets::Picture picture, qreal devicePixelRatio);
 
 // The families the layouts name, mapped to the fonts that ship inside the program:
 // Liberation Sans is metric-compatible with Arial and close to the old sans serif UI face.

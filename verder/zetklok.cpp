@@ -214,7 +214,7 @@ void Zetwijzer::paintEvent(QPaintEvent *event)
         p.setRenderHint(QPainter::Antialiasing);
         QColor glow = color();
         glow.setAlpha(glowAlpha);
-        p.setPen(QPen(glow, clockface::handWidth + glowWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(glow, ui::layoutPixels(clockface::handWidth + glowWidth), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tip, inner);
     }
     ui::Line::paintEvent(event);

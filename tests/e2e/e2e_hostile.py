@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Desktops the screens were not drawn for. On 800x600 and 640x480 the screens centre on their
-outer size even where that puts them partly off the screen (nothing clamps them), and the
-program still plays. At QT_SCALE_FACTOR=2 every screen is twice as large, its layout scaled
+"""Desktops the screens were not drawn for. On 800x600 the screens centre on their outer size and
+just fit; on 640x480 the whole program is drawn smaller, so that they fit too, centred the same
+way (nothing clamps them), and the program still plays. At QT_SCALE_FACTOR=2 every screen is twice as large, its layout scaled
 as a whole, its pictures, hands and text drawn at the device's own resolution."""
 
 import math
@@ -17,15 +17,32 @@ def half_away(v):
     return math.floor(v + 0.5) if v >= 0 else -math.floor(-v + 0.5)
 
 
-def centred(d, find, what):
-    """Waits for the window to sit where centring on its outer size puts it; returns it."""
+def shaped(d, logical):
+    """The caption-less screen of these proportions (the entry or the about screen), at whatever
+    scale the program draws itself."""
+    found = []
+
+    def look():
+        found[:] = [w for w in d.windows() if w.title in ("", "klokkijken") and abs(w.width * logical[1] - w.height * logical[0])
+                    <= 2 * logical[0]]
+        return bool(found)
+
+    d.wait(look, 10, f"a screen shaped as {logical}")
+    return found[0]
+
+
+def centred(d, find, what, logical=None):
+    """Waits for the window to sit where centring on its outer size puts it; returns it. With the
+    layout's size of the window, at the scale the window is drawn at."""
     state = {}
 
     def placed():
         w = find()
+        if logical:
+            w.scale = w.width / logical[0]
         left, right, top, bottom = d.frame_extents(w)
         # (desktop - outer) / 2 for the frame, in logical pixels, halves away from zero; the client sits inside.
-        s = d.scale
+        s = w.scale
         x = half_away((d.size[0] / s - (w.width + left + right) / s) / 2) * s + left
         y = half_away((d.size[1] / s - (w.height + top + bottom) / s) / 2) * s + top
         state.update(w=w, expected=(x, y))
@@ -57,14 +74,14 @@ def right_answer(d, w):
 def small_desktop(binary, size, name):
     with Desktop(binary, size=size) as d:
         d.start_app()
-        entry = centred(d, lambda: d.window(size=ENTRY_SIZE), "the entry screen")
+        entry = centred(d, lambda: shaped(d, ENTRY_SIZE), "the entry screen", ENTRY_SIZE)
         d.shot(f"{name}-entry")
         d.key("Return")
-        menu = centred(d, lambda: d.window(MENU), "the menu")
+        menu = centred(d, lambda: d.window(MENU), "the menu", (684, 484))
         positions = {"entry": (entry.x, entry.y), "menu": (menu.x, menu.y)}
         for button, title in ACTIVITIES:
             d.click(*menu.at(*button))
-            w = centred(d, lambda: d.window(title), repr(title))
+            w = centred(d, lambda: d.window(title), repr(title), (792, 529))
             d.gone(MENU)
             positions[title.strip()] = (w.x, w.y)
             check(in_front(d.shot(f"{name}-{title.strip().replace(' ', '-')}"), w), f"{title!r} is not in front")
@@ -76,11 +93,12 @@ def small_desktop(binary, size, name):
                 answer_any(d, w)
             d.click(*w.at(*END))
             menu = d.window(MENU)
+            menu.scale = w.scale
             d.gone(title)
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
         # The farewell screen too; the walk leaves before it ends the program.
         d.click(*menu.at(*MENU_STOP))
-        about = centred(d, lambda: d.window(size=ABOUT_SIZE), "the about screen")
+        about = centred(d, lambda: shaped(d, ABOUT_SIZE), "the about screen", ABOUT_SIZE)
         positions["about"] = (about.x, about.y)
         print(f"  {size[0]}x{size[1]}: " + ", ".join(f"{k} {x},{y}" for k, (x, y) in positions.items()))
         return positions
@@ -94,10 +112,8 @@ def desktop_800x600(binary):
 
 def desktop_640x480(binary):
     positions = small_desktop(binary, (640, 480), "640x480")
-    check(positions["entry"][0] < 0, f"the entry screen was clamped: {positions['entry']}")
-    for title in ("juist uur", "half uur", "uur en half uur", "Leer de uurwijzer"):
-        x, y = positions[title]
-        check(x < 0 and y < 0, f"{title!r} was clamped onto the screen: {x},{y}")
+    # Smaller, the screens fit: centred, none off the screen.
+    check(all(x >= 0 and y >= 0 for x, y in positions.values()), f"a screen off a 640x480 desktop: {positions}")
 
 
 def uniform_share(shot, x0, y0, width, height):

@@ -106,6 +106,9 @@ def entry_and_metainfo_agree(s):
         check(d.get(key), f"the menu entry has no {key}")
     voice = desktop_entry(s.desktop)["Desktop Action voorlezen"]
     check(voice["Exec"] == "klokkijken --voorlezen", f"the reading-aloud action runs {voice['Exec']}")
+    board = desktop_entry(s.desktop)["Desktop Action bord"]
+    check((board["Name"], board["Name[nl]"], board["Exec"]) == ("On the class board", "Op het digibord", "klokkijken --bord"),
+          f"the class board's action: {board}")
 
     # The second part's entry: the same program, icon, categories and window class, started with
     # --verder, and its own reading-aloud action.
@@ -116,9 +119,13 @@ def entry_and_metainfo_agree(s):
         check(v.get(key) == d.get(key), f"the second entry's {key}={v.get(key)} is not the first's {d.get(key)}")
     for key in ("Comment", "Comment[nl]"):
         check(d.get(key) and v.get(key) and v[key] != d[key], f"the second entry's {key} is missing or the first's")
-    check(v.get("Actions") == d.get("Actions") == "voorlezen;", f"Actions={v.get('Actions')} against {d.get('Actions')}")
+    check(v.get("Actions") == d.get("Actions") == "voorlezen;bord;", f"Actions={v.get('Actions')} against {d.get('Actions')}")
     voice = desktop_entry(s.verder)["Desktop Action voorlezen"]
     check(voice["Exec"] == "klokkijken --verder --voorlezen", f"the second reading-aloud action runs {voice['Exec']}")
+    board = desktop_entry(s.verder)["Desktop Action bord"]
+    check((board["Name"], board["Name[nl]"], board["Exec"])
+          == ("On the class board", "Op het digibord", "klokkijken --verder --bord"),
+          f"the second class board's action: {board}")
 
     m = ET.parse(s.metainfo).getroot()
     check(m.get("type") == "desktop-application", "metainfo is not a desktop-application")
