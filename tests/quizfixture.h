@@ -7,6 +7,8 @@
 #include "testsupport.h"
 #include "ui/colors.h"
 #include "verder/zinnen.h"
+#include "verder/tijdwoorden.h"
+#include "verder/wijzerklok.h"
 
 #include <QLine>
 #include <memory>
@@ -35,6 +37,17 @@ inline QLine minuteHandAt(Time t)
 {
     const clockface::Point tip = clockface::anyminute::minuteTip(t.minute);
     return {tip.x, tip.y, 3720, 3720};
+}
+
+// The five-minute time whose places a clock's hands have, as the pupil reads it; 0:00 when the
+// hands stand at none.
+inline Time shownTime(const verder::Wijzerklok &klok)
+{
+    for (int hour = 1; hour <= 12; ++hour)
+        for (int minute = 0; minute < 60; minute += 5)
+            if (ends(klok.lijnuur) == hourHandAt({hour, minute}) && ends(klok.lijnminuut) == minuteHandAt({hour, minute}))
+                return {hour, minute};
+    return {0, 0};
 }
 
 // Within the frame's width: a window first centres on its unframed size.
@@ -200,7 +213,7 @@ void neverTheSameTwice()
     using Screen = typename V::Screen;
     V v;
     Screen &s = v.open();
-    const Time firstShown = s.klok().tijd();
+    const Time firstShown = shownTime(s.klok());
     constexpr float highest = 0x1.fffffep-1f;
     Time last = firstShown;
     for (const float r : {0.0f, 0.0f, highest, highest, 0.5f, 0.0f, 0.999f, 0.25f, 0.0f, highest}) {

@@ -125,6 +125,41 @@ inline void stackingRows(std::initializer_list<std::pair<const char *, const cha
         QTest::addRow("%s over %s", front, back) << QString::fromLatin1(front) << QString::fromLatin1(back);
 }
 
+// A pupil's mouse press somewhere: from now on the keyboard counts as not in use.
+inline void pressTheMouse()
+{
+    QWidget somewhere;
+    somewhere.resize(20, 20);
+    somewhere.show();
+    QTest::mouseClick(&somewhere, Qt::LeftButton);
+}
+
+// Which of a control array's members (by Index) paint more strongly than the weakest of them,
+// each on its own with nothing behind it: the most opaque pixel of each is compared.
+template <class Array>
+QList<int> strongerThanTheRest(const Array &members)
+{
+    QMap<int, int> strength;
+    for (int Index = Array::first; Index <= Array::last; ++Index) {
+        QImage image(members[Index]->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        members[Index]->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, qAlpha(line[x]));
+        }
+        strength[Index] = most;
+    }
+    const int weakest = *std::min_element(strength.cbegin(), strength.cend());
+    QList<int> stronger;
+    for (auto it = strength.cbegin(); it != strength.cend(); ++it)
+        if (it.value() > weakest + 16)
+            stronger << it.key();
+    return stronger;
+}
+
 // With KLOK_SHOT_DIR set, tests leave pictures of what they check there, for a look by eye.
 inline void saveShot(QWidget *widget, const QString &name)
 {

@@ -3,10 +3,10 @@
 // used, arrow keys (and a control that keeps them to turn), the focus after a hidden button, and
 // what labels, pictures and the status bar tell a reader.
 
+#include "screenreader.h"
 #include "testsupport.h"
 
 #include "ui/accessibility.h"
-#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/keyboard.h"
 #include "ui/optionbutton.h"
@@ -127,7 +127,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ui::keyboard::resetUse(); }
+    void init() { testsupport::pressTheMouse(); }
 
     // Every face colour a button has in the program, at the size it has there: the ring must show
     // on each, and only while keys are used.
@@ -517,38 +517,71 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->parent(), iface);
     }
 
-    // What a screen reader is told comes from a part of the screen in use that is no window,
-    // takes no focus and paints nothing; before Qt 6.8, a notice in an empty status bar that is
-    // named with the words (Orca speaks such a notice when it shows, without its role's name).
-    void announcementsComeFromTheScreen()
+    // A screen reader hears what a handler gave to read once the handler has run, once, with the
+    // words as they are at its end: a verdict over the echo of the answer, the digital time's last
+    // line, answers that come up with their question again; nothing of a label that is not read
+    // or of a screen that went. It is told from a part of the screen that is no window, takes no
+    // focus and has no size to paint; the focus stays where it was.
+    void aScreenReaderHearsAHandlerOnceAfterIt_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a verdict over the echo, and the time")
+            << QStringList{"lblles 3 uur", "lblles het is juist 3 uur", "lblles3 03 : 00\r\n15 : 00\r\n\r\n3 uur"}
+            << QStringList{"het is juist 3 uur. 3 uur"};
+        QTest::newRow("answers come up with no new words") << QStringList{"show cmduur_4"}
+                                                         << QStringList{"welk uur is het"};
+        QTest::newRow("a label that is not read") << QStringList{"echo 3 uur"} << QStringList{};
+        QTest::newRow("the screen goes") << QStringList{"lblles het is juist 3 uur", "hide"} << QStringList{};
+    }
+    void aScreenReaderHearsAHandlerOnceAfterIt()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, heard);
         QWidget screen;
         screen.resize(400, 300);
+        auto *lblles = new ui::Label(&screen, QStringLiteral("lblles"), 0, 0, 3000, 900);
+        lblles->setReading(ui::Label::Reading::Whole);
+        lblles->setCaption(QStringLiteral("welk uur is het"));
+        auto *lblles3 = new ui::Label(&screen, QStringLiteral("lblles3"), 0, 1000, 3000, 900);
+        lblles3->setReading(ui::Label::Reading::LastLine);
+        auto *echo = new ui::Label(&screen, QStringLiteral("echo"), 0, 2000, 3000, 600);
+        auto *answer = new ui::Button(&screen, QStringLiteral("cmduur_4"), 3000, 0, 1575, 375);
+        answer->setQuestion(lblles);
+        answer->setVisible(false);
         auto *start = new ui::Button(&screen, QStringLiteral("cmdstart"), 3000, 3000, 1335, 855);
+        const QHash<QString, ui::Label *> labels{{"lblles", lblles}, {"lblles3", lblles3}, {"echo", echo}};
         screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         start->setFocus();
         QTRY_VERIFY(start->hasFocus());
-        const QImage before = screen.grab().toImage();
 
-        ui::Announcer *carrier = ui::Announcer::of(&screen);
-        QCOMPARE(ui::Announcer::of(&screen), carrier);
-        carrier->announce(QStringLiteral("het is juist 3 uur"));
+        testsupport::ScreenReader reader;
+        QStringList duringHandler{QStringLiteral("the handler did not run")};
+        connect(start, &ui::Button::clicked, &screen, [&] {
+            for (const QString &step : steps) {
+                const QString rest = step.section(QLatin1Char(' '), 1);
+                if (step == QLatin1String("hide"))
+                    screen.hide();
+                else if (step.startsWith(QLatin1String("show ")))
+                    screen.findChild<ui::Button *>(rest)->setVisible(true);
+                else
+                    labels.value(step.section(QLatin1Char(' '), 0, 0))->setCaption(rest);
+            }
+            duringHandler = reader.heardSoFar();
+        });
+        start->click();
+        QCOMPARE(duringHandler, QStringList{});
+        QCOMPARE(reader.heard(), heard);
+        if (heard.isEmpty())
+            return;
+        QCOMPARE(QApplication::focusWidget(), start);
+        auto *carrier = screen.findChild<QWidget *>(QStringLiteral("announcer"));
+        QVERIFY(carrier);
         QCOMPARE(carrier->parentWidget(), &screen);
         QVERIFY(!carrier->isWindow());
         QCOMPARE(carrier->focusPolicy(), Qt::NoFocus);
-        QVERIFY(start->hasFocus());
-        QCOMPARE(screen.grab().toImage(), before);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(carrier);
-        QCOMPARE(bar->role(), QAccessible::StatusBar);
-        QCOMPARE(bar->childCount(), 1);
-        QAccessibleInterface *notice = bar->child(0);
-        QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("het is juist 3 uur"));
-        QCOMPARE(notice->parent(), bar);
-        QCOMPARE(bar->indexOfChild(notice), 0);
-#endif
+        QVERIFY(carrier->size().isEmpty());
     }
 
     // The about screen's bar: painted panels, each readable as a child with its words.

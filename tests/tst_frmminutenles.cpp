@@ -48,15 +48,8 @@ struct Visit {
         for (int i = 0; i < times; ++i)
             QTest::mouseClick(button(QStringLiteral("cmdstart")), Qt::LeftButton);
     }
-    // Which quarters are coloured strongly, 1..4.
-    QList<int> activeQuarters()
-    {
-        QList<int> active;
-        for (int i = 1; i <= 4; ++i)
-            if (screen().shapevlak[i]->isActive())
-                active << i;
-        return active;
-    }
+    // Which quarters are coloured more strongly than the others, 1..4, as they are drawn.
+    QList<int> activeQuarters() { return testsupport::strongerThanTheRest(screen().shapevlak); }
 };
 
 bool near(QColor a, QColor b, int tolerance = 12)
@@ -185,10 +178,10 @@ void tst_frmminutenles::roundTheDialAndAgain()
     // Every press is five minutes on; after once round the dial the lesson starts again.
     Visit v;
     frmminutenles &s = v.open();
-    Time before = s.klok().tijd();
+    Time before = quiz::shownTime(s.klok());
     for (int n = 1; n <= frmminutenles::stappen; ++n) {
         v.pressStart(1);
-        const Time now = s.klok().tijd();
+        const Time now = quiz::shownTime(s.klok());
         const int step = ((now.hour % 12) * 60 + now.minute - (before.hour % 12) * 60 - before.minute + 720) % 720;
         if (n > 1)
             QCOMPARE(step, 5);
@@ -197,7 +190,7 @@ void tst_frmminutenles::roundTheDialAndAgain()
     QCOMPARE(s.teller, frmminutenles::stappen);
     v.pressStart(1);
     QCOMPARE(s.teller, 1);
-    QCOMPARE(s.klok().tijd(), (Time{3, 0}));
+    QCOMPARE(quiz::shownTime(s.klok()), (Time{3, 0}));
 }
 
 void tst_frmminutenles::activationRestartsLesson()
@@ -212,7 +205,7 @@ void tst_frmminutenles::activationRestartsLesson()
     QCOMPARE(s.teller, 0);
     QCOMPARE(v.label("lblles")->caption(), shown);
     v.pressStart(1);
-    QCOMPARE(s.klok().tijd(), (Time{3, 0}));
+    QCOMPARE(quiz::shownTime(s.klok()), (Time{3, 0}));
 }
 
 void tst_frmminutenles::endTidies()
@@ -228,7 +221,7 @@ void tst_frmminutenles::endTidies()
     QCOMPARE(v.lbllesWhenMenuShown, verder::lessonStep({3, 35}, Variant::Netherlands));
     QCOMPARE(v.label("lblles")->caption(), QString());
     QCOMPARE(v.label("lblles2")->caption(), QString());
-    QCOMPARE(s.klok().tijd(), (Time{3, 0}));
+    QCOMPARE(quiz::shownTime(s.klok()), (Time{3, 0}));
     QCOMPARE(v.activeQuarters(), QList<int>{});
 }
 
@@ -258,7 +251,7 @@ void tst_frmminutenles::quartersMeetWithoutSeam()
     Visit v;
     frmminutenles &s = v.open();
     v.pressStart(21);  // 4:40: both hands away from the lines where the quarters meet
-    QCOMPARE(s.klok().tijd(), (Time{4, 40}));
+    QCOMPARE(quiz::shownTime(s.klok()), (Time{4, 40}));
     QImage shot(QSize(int(std::ceil(s.width() * scale)), int(std::ceil(s.height() * scale))), QImage::Format_RGB32);
     shot.setDevicePixelRatio(scale);
     shot.fill(Qt::magenta);

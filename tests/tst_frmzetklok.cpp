@@ -4,11 +4,12 @@
 
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
+#include "screenreader.h"
 #include "testsupport.h"
-#include "ui/announcer.h"
 #include "ui/keyboard.h"
 #include "ui/colors.h"
 #include "ui/units.h"
+#include "ui/utterance.h"
 #include "ui/valuereading.h"
 #include "verder/frmzetklok.h"
 #include "verder/zinnen.h"
@@ -159,19 +160,27 @@ struct ReadingClock {
     }
 };
 
-// What one action made the screen reader hear: the first words when they come, and any that
-// follow soon after; forgets them.
-QStringList heardSince(QSignalSpy &told)
-{
-    if (told.isEmpty())
-        told.wait(500);
-    QTest::qWait(100);
-    QStringList texts;
-    for (const QList<QVariant> &one : told)
-        texts << one.at(0).toString();
-    told.clear();
-    return texts;
-}
+// The turns of a hand the screen tells on the route the voice and screen readers listen to,
+// once each handler has run.
+class ToldTurns {
+public:
+    ToldTurns()
+    {
+        ui::utterance::listen(&m_owner, [] { return true; }, [this](const ui::Told &told) {
+            m_turns += int(told.turned.size());
+        });
+    }
+    int count()
+    {
+        QTest::qWait(20);
+        return m_turns;
+    }
+    void clear() { m_turns = 0; }
+
+private:
+    QObject m_owner;
+    int m_turns = 0;
+};
 
 } // namespace
 
@@ -179,7 +188,7 @@ class tst_frmzetklok : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ui::keyboard::resetUse(); }
+    void init() { testsupport::pressTheMouse(); }
 
     void firstShow()
     {
@@ -646,7 +655,7 @@ private slots:
         Zetwijzer *focused = qobject_cast<Zetwijzer *>(QApplication::focusWidget());
         QVERIFY(focused);
         QCOMPARE(focused->objectName(), tabs == 2 ? QStringLiteral("minuutwijzer") : QStringLiteral("uurwijzer"));
-        QSignalSpy turned(&s.klok(), &verder::Zetklok::gedraaid);
+        QSignalSpy turned(&s.klok(), &verder::Zetklok::bewogen);
         for (const int key : keys)
             QTest::keyClick(focused, Qt::Key(key));
         QCOMPARE(v.hands(), placed);
@@ -721,7 +730,7 @@ private slots:
         QCOMPARE(hour->valueInterface()->currentValue().toDouble(), 12 + 4 / 12.0);
         QCOMPARE(hour->text(QAccessible::Value), shownInWords({25, 4}, Variant::Netherlands));
         // A reader may set the value as well, as a pupil turning the hand.
-        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::gedraaid);
+        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::bewogen);
         hour->valueInterface()->setCurrentValue(3.5);
         QCOMPARE(v.hands(), (Hands{25, 42}));
         QCOMPARE(turned.size(), 1);
@@ -769,12 +778,12 @@ private slots:
             QTest::mousePress(v.face(), Qt::LeftButton, {}, minuteMiddle);
             QVERIFY(v.hand(hand)->isVastgehouden());
         }
-        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::gedraaid);
-        QSignalSpy told(ui::ValueReading::of(v.hand(hand)), &ui::ValueReading::turned);
+        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::bewogen);
+        ToldTurns told;
         QAccessible::queryAccessibleInterface(v.hand(hand))->valueInterface()->setCurrentValue(value);
         QCOMPARE(v.hands(), placed);
         QCOMPARE(turned.size(), turns);
-        QCOMPARE(told.size(), turns);
+        QCOMPARE(told.count(), turns);
         if (held) {
             QVERIFY(v.hand(hand)->isVastgehouden());
             QTest::mouseMove(v.face(), onDial(90, 3300));
@@ -863,19 +872,17 @@ private slots:
     // leave the verdict be. Back on the hand, its first such key says it again.
     void keyThatMovesNothing()
     {
-        ui::announcements::setListening(true);
-        const auto stopListening = qScopeGuard([] { ui::announcements::setListening(false); });
+        testsupport::ScreenReader reader;
         Visit v;
         frmzetklok &s = v.screen();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        QSignalSpy told(ui::Announcer::of(&s), &ui::Announcer::announced);
-        const auto heard = [&told] { return heardSince(told); };
+        const auto heard = [&reader] { return reader.heard(); };
         const QString stays = minuteHandStays(Level::HeleUren);
         Zetwijzer *minute = v.hand(Hand::Minute);
         QAccessibleInterface *forReader = QAccessible::queryAccessibleInterface(minute);
         ui::ValueReading *reading = ui::ValueReading::of(minute);
-        QSignalSpy voice(reading, &ui::ValueReading::turned);
-        QSignalSpy turned(&s.klok(), &verder::Zetklok::gedraaid);
+        ToldTurns voice;
+        QSignalSpy turned(&s.klok(), &verder::Zetklok::bewogen);
 
         // A minute hand left on the 6 by another level: the first key puts it on the 12.
         v.click("cmdniveau_2");
@@ -899,7 +906,7 @@ private slots:
         turned.clear();
         QTest::keyClick(minute, Qt::Key_Right);
         QCOMPARE(v.hands(), (Hands{0, 36}));
-        QCOMPARE(voice.size(), 1);
+        QCOMPARE(voice.count(), 1);
         QCOMPARE(reading->words(), stays);
         QCOMPARE(forReader->text(QAccessible::Value), stays);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -910,7 +917,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up})
             QTest::keyClick(minute, key);
         QCOMPARE(heard(), QStringList{});
-        QCOMPARE(voice.size(), 1);
+        QCOMPARE(voice.count(), 1);
         QCOMPARE(turned.size(), 0);
         QCOMPARE(v.label("lblles")->backColor(), red);
 
@@ -921,12 +928,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), minute);
         QCOMPARE(forReader->text(QAccessible::Value), shownInWords({0, 36}, Variant::Netherlands));
         QTest::keyClick(minute, Qt::Key_Left);
-        QCOMPARE(voice.size(), 2);
+        QCOMPARE(voice.count(), 2);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(heard(), QStringList{stays});
 #endif
         QTest::keyClick(minute, Qt::Key_Left);
-        QCOMPARE(voice.size(), 2);
+        QCOMPARE(voice.count(), 2);
     }
 
     // A screen reader hears the question, each verdict with its mistake and, after every key
@@ -934,14 +941,11 @@ private slots:
     // action, the focus staying on the hand. A drag tells nothing: the pupil sees the hand.
     void toldToScreenReaders()
     {
-        ui::announcements::setListening(true);
-        const auto stopListening = qScopeGuard([] { ui::announcements::setListening(false); });
+        testsupport::ScreenReader reader;
         Visit v;
         frmzetklok &s = v.screen();
         QVERIFY(QTest::qWaitForWindowActive(&s));
-        ui::Announcer *announcer = ui::Announcer::of(&s);
-        QSignalSpy told(announcer, &ui::Announcer::announced);
-        const auto heard = [&told] { return heardSince(told); };
+        const auto heard = [&reader] { return reader.heard(); };
         v.click("cmdniveau_3");
         v.ask({3, 45});
         QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4"});
@@ -964,9 +968,6 @@ private slots:
         QCOMPARE(heard(), turned("tussen half 12 en half 1"));
         QTest::keyClick(minute, Qt::Key_Right);
         QCOMPARE(heard(), turned("ongeveer kwart voor 12"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QCOMPARE(announcer->text(), QStringLiteral("ongeveer kwart voor 12"));
-#endif
 
         v.click("cmdklaar");
         QCOMPARE(heard(), QStringList{"fout, het moest kwart voor 4 zijn, jouw klok staat op ongeveer kwart voor 12. "

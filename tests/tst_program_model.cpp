@@ -1199,12 +1199,16 @@ QString compare(Model &model, Program &program)
             auto *les = static_cast<verder::frmminutenles *>(form);
             if (les->teller != model.lesTeller())
                 return QStringLiteral("frmminutenles.teller is %1, expected %2").arg(les->teller).arg(model.lesTeller());
-            for (int i = 1; i <= 4; ++i)
-                if (les->shapevlak[i]->isActive() != (i == model.lesQuarter()))
-                    return QStringLiteral("frmminutenles: quarter %1 is %2, expected quarter %3 coloured")
-                        .arg(i)
-                        .arg(les->shapevlak[i]->isActive() ? "coloured" : "pale")
-                        .arg(model.lesQuarter());
+            const QList<int> coloured = testsupport::strongerThanTheRest(les->shapevlak);
+            const QList<int> expected = model.lesQuarter() >= 1 ? QList<int>{model.lesQuarter()} : QList<int>{};
+            if (coloured != expected) {
+                QStringList names;
+                for (const int i : coloured)
+                    names << QString::number(i);
+                return QStringLiteral("frmminutenles: quarters {%1} coloured, expected quarter %2")
+                    .arg(names.join(u','))
+                    .arg(model.lesQuarter());
+            }
         }
         if (w == Win::Zetklok) {
             auto *zet = static_cast<verder::frmzetklok *>(form);

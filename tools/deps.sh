@@ -49,8 +49,9 @@ KLOK_BUILD_PACKAGES+=(libspeechd-dev)
 KLOK_RUN_PACKAGES+=(libspeechd2)
 KLOK_TEST_PACKAGES+=(speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox)
 
-# Accessibility: the screen readers' bus and its Python client.
-KLOK_TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+# Accessibility: the screen readers' bus and its Python client, and Qt's private headers, with
+# which the unit tests switch Qt's accessibility on as a reader registering does.
+KLOK_TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi qt6-base-private-dev)
 
 # Screen reader: Orca itself, listening as a pupil's would.
 KLOK_TEST_PACKAGES+=(orca)

@@ -2,6 +2,8 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessible.h"
+#include "ui/announcer.h"
+#include "ui/screenreaders.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,7 +16,9 @@ void install()
     if (installed || !qApp)
         return;
     installed = true;
+    screenreaders::install();
     QAccessible::installFactory(controlInterface);
+    announcements::install();
 }
 
 } // namespace ui::accessibility

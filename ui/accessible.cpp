@@ -6,6 +6,7 @@
 #include "ui/statusbar.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
 #include <vector>
 
@@ -267,10 +268,20 @@ private:
     mutable std::vector<QAccessible::Id> m_panels;
 };
 
+QHash<QString, InterfaceMaker> &added()
+{
+    static QHash<QString, InterfaceMaker> makers;
+    return makers;
+}
+
 } // namespace
+
+void addInterface(const char *className, InterfaceMaker make) { added().insert(QLatin1String(className), make); }
 
 QAccessibleInterface *controlInterface(const QString &className, QObject *object)
 {
+    if (const InterfaceMaker make = added().value(className))
+        return make(object);
     if (className == QLatin1String("ui::Label"))
         return new LabelAccessible(static_cast<Label *>(object));
     if (className == QLatin1String("ui::Image"))
@@ -281,19 +292,7 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new ShapeAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("ui::StatusBar"))
         return new StatusBarAccessible(static_cast<StatusBar *>(object));
-    // A frame only holds controls. Qt would make it a frame, a screen reader's word for a
-    // window, and then drop the focus of a button in it for a window that is not active.
-    if (className == QLatin1String("ui::Frame"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
-}
-
-void announceTextChange(QWidget *label, const QString &before, const QString &now)
-{
-    if (before == now)
-        return;
-    QAccessibleTextUpdateEvent event(label, 0, before, now);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace ui::accessibility

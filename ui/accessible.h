@@ -13,10 +13,13 @@ class QWidget;
 
 namespace ui::accessibility {
 
-// The accessible interface of a ui control by its class name, or null for Qt's own.
+// The program's one factory of accessible interfaces: that of a control by its class name, or
+// null for Qt's own.
 QAccessibleInterface *controlInterface(const QString &className, QObject *object);
 
-// Tells screen readers that a label's text changed from `before` to `now`, as a live region does.
-void announceTextChange(QWidget *label, const QString &before, const QString &now);
+// Adds the interface of a control class, by its Qt class name ("verder::Zetwijzer"), to the
+// factory; a control that is not the ui layer's registers its own where it is made.
+using InterfaceMaker = QAccessibleInterface *(*)(QObject *object);
+void addInterface(const char *className, InterfaceMaker make);
 
 } // namespace ui::accessibility

@@ -2,12 +2,12 @@
 #include "ui/button.h"
 
 #include "ui/accessibility.h"
-#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
 #include "ui/keyboard.h"
 #include "ui/label.h"
 #include "ui/units.h"
+#include "ui/utterance.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -71,10 +71,8 @@ void Button::setVisible(bool visible)
 {
     const bool comesUp = visible && isHidden();
     QAbstractButton::setVisible(visible);
-    if (comesUp && m_question) {
-        emit offered();
-        announcements::noteOffered(this);
-    }
+    if (comesUp && m_question)
+        utterance::noteOffered(this);
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

@@ -40,10 +40,6 @@ public:
     void setQuestion(Label *question);
     Label *question() const;
 
-signals:
-    // The screen brought this answer button up.
-    void offered();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

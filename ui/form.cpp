@@ -3,6 +3,7 @@
 
 #include "ui/colors.h"
 #include "ui/screenfit.h"
+#include "ui/screenreaders.h"
 #include "ui/stacking.h"
 #include "ui/units.h"
 
@@ -49,10 +50,7 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
     : QWidget(nullptr)
 {
     setObjectName(name);
-    // Screen readers take a window's name from its title. An accessible name set as well would
-    // tell them of a name change when a screen is first made, as it opens: Orca cannot read that
-    // event from Qt 6.4 and reports it as an error.
-    setWindowTitle(caption);
+    screenreaders::nameScreen(this, caption);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, system::buttonFace);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard.h"
 
-#include "ui/announcer.h"
+#include "ui/screenreaders.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -92,8 +91,6 @@ void focusNearest(QWidget *from, int key)
         best->setFocus(Qt::TabFocusReason);
 }
 
-bool focusUntold = false;  // the focus moves on after a hidden control while a verdict waits (below)
-
 // Qt moves the focus on from a hidden control only when another one can take it. Left on a
 // hidden control, the focus would still take Enter and Space and press what the pupil cannot see.
 void focusLeftOnHidden(QWidget *hidden)
@@ -109,64 +106,11 @@ void focusLeftOnHidden(QWidget *hidden)
         QWidget *screen = from->window();
         for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
             if (canTakeFocus(w, screen)) {
-                focusUntold = announcements::verdictWaiting();
-                w->setFocus(Qt::TabFocusReason);
-                focusUntold = false;
+                screenreaders::focusOnAfterHidden(w);
                 return;
             }
         }
     });
-}
-
-// Qt hands the focus of a control being hidden on at once, along the tab order, to a control
-// the same handler may hide next: as an answer column hides button by button, the focus runs
-// down it, and where none is left to take it, Qt tells of a focus on the hidden control as it
-// takes the focus away. Screen readers would read every step ("9 uur", "10 uur", ...) and may
-// drop the words that follow as a flood. They are told only where the focus settles, once the
-// handler has run; where the focus goes stays as it was.
-// A mouse press gives the pressed button the focus before its click hides it: that focus too
-// is told once the click has been handled, where it then is.
-// A handler that gave a verdict to read is heard by its words alone: where the focus settles
-// after the hidden answers is not told then. A screen reader says what it is told in turn: the
-// button read first ("Start push button", Orca 43) kept the verdict waiting for seconds after
-// the key that answered, and a focus told after the words cuts them short (Orca 46 and later
-// stop speaking as the focus moves). The reader learns of the focus at its next move; Enter
-// and Space press where it is all the same. Answers brought up with a question are told where
-// the focus settles on them, as before.
-QPointer<QWidget> handingOn;   // the control whose focus Qt is handing on as it hides
-QPointer<QWidget> toldFocus;   // the control screen readers were last told has the focus
-bool focusHeldBack = false;
-bool mousePressed = false;
-
-void tellScreenReaders(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus) {
-        auto *control = qobject_cast<QWidget *>(event->object());
-        if (handingOn || mousePressed) {
-            focusHeldBack = true;
-            return;
-        }
-        if (focusUntold)
-            return;
-        if (control && !control->isWindow() && !control->hasFocus())
-            return;
-        toldFocus = control;
-    }
-    // Without a handler, Qt gives the event to the platform's screen reader bridge.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tellScreenReaders);
-}
-
-void tellSettledFocus()
-{
-    if (announcements::verdictWaiting())
-        return;
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus == toldFocus || !focus->isVisible())
-        return;
-    QAccessibleEvent event(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }
 
 // Watches every key and mouse press of the program, whichever window it goes to.
@@ -195,36 +139,10 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             setInUse(false);
-            mousePressed = true;
             break;
-        case QEvent::MouseButtonRelease:
-            // Once the release, and the click it makes, has been handled.
-            QTimer::singleShot(0, qApp, [] {
-                mousePressed = false;
-                if (focusHeldBack && !handingOn) {
-                    focusHeldBack = false;
-                    tellSettledFocus();
-                }
-            });
-            break;
-        case QEvent::Hide: {
-            // Sent to a control hidden by itself before Qt moves its focus on; one hidden with
-            // its parent is not hidden itself, and gets no HideToParent.
-            auto *control = qobject_cast<QWidget *>(watched);
-            if (control && !control->isWindow() && control->isHidden() && control->hasFocus() && !handingOn)
-                handingOn = control;
-            break;
-        }
         case QEvent::HideToParent: {
             // Sent as the last step of hiding a control, after Qt has tried to move its focus on.
             auto *control = qobject_cast<QWidget *>(watched);
-            if (control && control == handingOn) {
-                handingOn = nullptr;
-                if (focusHeldBack) {
-                    focusHeldBack = false;
-                    QTimer::singleShot(0, qApp, tellSettledFocus);
-                }
-            }
             if (control && !control->isWindow() && control->hasFocus())
                 focusLeftOnHidden(control);
             break;
@@ -245,11 +163,10 @@ void install()
         return;
     installed = true;
     qApp->installEventFilter(new KeyboardWatch(qApp));
-    QAccessible::installUpdateHandler(tellScreenReaders);
+    screenreaders::watchFocus();
 }
 
 bool inUse() { return keyboard; }
-void resetUse() { setInUse(false); }
 
 void setUsesArrows(QWidget *control, bool uses)
 {

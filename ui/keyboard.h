@@ -2,8 +2,8 @@
 #pragma once
 // How the program answers the keyboard, kept out of the controls and the screens: whether the
 // keyboard is in use (so the focused button wears its bold mark), what the arrow keys do, and
-// where the focus goes when the control holding it is hidden, and that screen readers hear of
-// that focus only where it settles, not of each control Qt passes it through.
+// where the focus goes when the control holding it is hidden (what screen readers are told of
+// that focus is ui/screenreaders').
 //
 // The arrow rule: an arrow key moves the focus to the nearest control that way that can take it
 // (shown, enabled, in the tab order), whatever Shift, Ctrl, Alt or the keypad add to it; with
@@ -27,8 +27,6 @@ void install();
 // mouse never sees the bold mark. A focus the program moves on by itself (Qt moves it as by
 // Tab from a hidden button) does not count: no key was pressed.
 bool inUse();
-// For tests: start again as a mouse-only pupil.
-void resetUse();
 
 // Declares that a control handles the arrow keys in its own keyPressEvent while it has the focus.
 void setUsesArrows(QWidget *control, bool uses = true);

@@ -2,12 +2,12 @@
 #include "ui/label.h"
 
 #include "ui/accessibility.h"
-#include "ui/accessible.h"
-#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/control.h"
+#include "ui/screenreaders.h"
 #include "ui/spokentext.h"
 #include "ui/units.h"
+#include "ui/utterance.h"
 
 namespace ui {
 
@@ -35,12 +35,9 @@ void Label::setCaption(const QString &caption)
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QString before = text();
-    // QLabel also tells readers that its name changed. Orca says nothing of it for a label, but
-    // it is what makes an AT-SPI client forget the name it kept, for a review of the screen.
     setText(shown);
-    accessibility::announceTextChange(this, before, shown);
-    announcements::noteCaption(this);
-    emit captionChanged(shown);
+    screenreaders::textChanged(this, before, shown);
+    utterance::noteCaption(this);
 }
 
 QString Label::spokenCaption() const

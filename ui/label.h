@@ -37,10 +37,6 @@ public:
     // The words read aloud of the caption as it shows now; empty for a label that is not read.
     QString spokenCaption() const;
 
-signals:
-    // The caption as shown (line breaks as \n), for whoever reads the screen aloud.
-    void captionChanged(const QString &shown);
-
 private:
     void applyFont();
 

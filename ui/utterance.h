@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What one handler of a screen gives to be read aloud, gathered while it runs and said once
-// it has run: the new words of the labels marked for reading (Label::Reading), in the order
-// they were first changed. A handler may set a label twice (a wrong answer overwrites the echo
-// of the answer); what counts is the text at its end. The voice and the screen readers both
-// read from it, so they say the same. A control turned by a key (ValueReading) adds what it
-// shows now, after the labels.
+// What the screens say travels one route. The controls tell it what they show as it changes:
+// a label marked for reading (Label::Reading) has new words, the screen brought up buttons that
+// answer a question (Button::setQuestion), a key turned a control that says what it shows
+// (ValueReading). The words a handler gives are gathered while it runs and told once it has
+// run, to every listener: the voice and the screen readers hear the same thing at the same time.
+// A handler may set a label twice (a wrong answer overwrites the echo of the answer); what counts
+// is the text at its end.
 
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -19,29 +22,41 @@ class Button;
 class Label;
 class ValueReading;
 
-class Utterance {
-public:
-    // A label's caption changed; unmarked labels are left out.
-    void noteCaption(Label *label);
-    // The screen brought up a button that answers a question (Button::setQuestion).
-    void noteOffered(Button *button);
-    // A key turned a control that says what it shows.
-    void noteTurned(ValueReading *reading);
-
-    bool isEmpty() const { return m_changed.isEmpty() && m_asked.isEmpty() && m_turned.isEmpty(); }
-    // Whether the screen brought up answers to a question on the way.
-    bool asks() const { return !m_asked.isEmpty(); }
-    // The screen the words are on.
-    QWidget *screen() const;
-    // The words to say, and forgets them. Answer buttons that come up while no marked label
-    // changes (the mixed exercise's second step) have their question read again.
-    QString take();
-    void clear();
-
-private:
-    QList<QPointer<Label>> m_changed;
-    QList<QPointer<Label>> m_asked;
-    QList<QPointer<ValueReading>> m_turned;
+// What one handler made appear, told once it has run.
+struct Told {
+    // The new words of the marked labels, in the order they were first changed; when only
+    // answers came up (the mixed exercise's second step), their question again. Words of a
+    // screen that went away in the meantime are left out.
+    QString words;
+    // Whether a marked label changed or answers came up, whatever their words.
+    bool shown = false;
+    // Whether answers to a question came up.
+    bool asks = false;
+    // The controls a key turned, in order, still on show; their words are read when wanted.
+    QList<QPointer<ValueReading>> turned;
+    // Whether a turn came after every label and answer of the handler.
+    bool turnedLast = false;
+    // The screen it was said on.
+    QPointer<QWidget> screen;
 };
+
+namespace utterance {
+
+// What the controls tell as it happens; unmarked labels and buttons that answer nothing are
+// left out.
+void noteCaption(Label *label);
+void noteOffered(Button *button);
+void noteTurned(ValueReading *reading);
+
+// A listener for as long as `owner` lives: `hears` says whether it listens now (nothing is
+// gathered while no one does), `told` gets what each handler said.
+void listen(QObject *owner, std::function<bool()> hears, std::function<void(const Told &)> told);
+
+// Whether a handler's words are gathered and wait for its end, and whether answers to a
+// question came up with them.
+bool waiting();
+bool asks();
+
+} // namespace utterance
 
 } // namespace ui

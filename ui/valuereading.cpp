@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/valuereading.h"
 
-#include "ui/announcer.h"
+#include "ui/utterance.h"
 
 #include <QWidget>
 
@@ -30,10 +30,6 @@ ValueReading *ValueReading::of(const QWidget *control)
 
 QWidget *ValueReading::control() const { return static_cast<QWidget *>(parent()); }
 
-void ValueReading::noteTurned()
-{
-    announcements::noteTurned(this);
-    emit turned();
-}
+void ValueReading::noteTurned() { utterance::noteTurned(this); }
 
 } // namespace ui

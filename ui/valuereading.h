@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A control the pupil turns with the keys (a clock hand) and what it then shows, in words: the
-// voice reads the words once the keys rest, screen readers are told them after each step. The
-// screen marks the control where it builds it, as it marks the labels that are read.
+// A control the pupil turns with the keys (a clock hand) and what it then shows, in words, told
+// on the one route of what the screens say (ui/utterance.h): the voice reads the words once the
+// keys rest, screen readers are told them after each step. The screen marks the control where
+// it builds it, as it marks the labels that are read.
 
 #include <QObject>
 #include <QString>
@@ -28,9 +29,6 @@ public:
     // The control calls this when a key or a screen reader turned it. A pointer dragging it
     // does not: the pupil sees where it goes.
     void noteTurned();
-
-signals:
-    void turned();
 
 private:
     ValueReading(QWidget *control, Words words);

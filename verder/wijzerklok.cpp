@@ -16,14 +16,12 @@ Wijzerklok::Wijzerklok(QWidget *screen, int panelWidth, int panelHeight, Time st
     , lijnuur(clockface::makeHourHand(screen, 3720, 1080, 3720, 3720))
     , Image1(clockface::makeDial(screen))
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
-    , m_tijd(start)
 {
     zet(start);
 }
 
 void Wijzerklok::zet(Time time)
 {
-    m_tijd = time;
     clockface::placeHand(lijnuur, clockface::anyminute::hourHand(time.hour, time.minute));
     clockface::placeHand(lijnminuut, clockface::anyminute::minuteHand(time.minute));
 }

@@ -18,16 +18,12 @@ public:
 
     // Both hands, the hour hand as far past its hour as the minutes say.
     void zet(Time time);
-    Time tijd() const { return m_tijd; }
 
     ui::Shape *Shape2;      // hub
     ui::Line *lijnminuut;
     ui::Line *lijnuur;
     ui::Image *Image1;      // dial
     ui::Shape *Shape1;      // panel behind the dial
-
-private:
-    Time m_tijd;
 };
 
 // One quarter of the dial, lightly coloured, from 12 to 3 (Index 1) round to 9 to 12
@@ -38,7 +34,6 @@ class Kwartvlak : public ui::Shape {
 public:
     Kwartvlak(QWidget *screen, int Index);
     void setActive(bool active);
-    bool isActive() const { return m_active; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

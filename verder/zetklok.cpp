@@ -3,22 +3,19 @@
 
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
+#include "ui/accessible.h"
 #include "ui/keyboard.h"
+#include "ui/screenreaders.h"
 #include "ui/units.h"
 #include "ui/valuereading.h"
 #include "verder/zinnen.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QTouchEvent>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAttributesInterface>
-#endif
 #include <cmath>
 
 namespace verder {
@@ -58,35 +55,12 @@ double sliderValue(Hand hand, int stand)
 
 // ---- The hands for screen readers: a slider whose value is where the hand stands.
 
-class ZetwijzerAccessible : public QAccessibleWidget,
-                            public QAccessibleValueInterface
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                            public QAccessibleAttributesInterface
-#endif
-{
+// Its value text is the time the clock shows (the hand's ValueReading).
+class ZetwijzerAccessible : public ui::screenreaders::SliderAccessible {
 public:
     explicit ZetwijzerAccessible(Zetwijzer *hand)
-        : QAccessibleWidget(hand, QAccessible::Slider)
+        : SliderAccessible(hand)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (type == QAccessible::AttributesInterface)
-            return static_cast<QAccessibleAttributesInterface *>(this);
-#endif
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return ui::ValueReading::of(hand())->words();
-        return QAccessibleWidget::text(t);
     }
 
     QVariant currentValue() const override { return sliderValue(hand()->hand(), hand()->stand()); }
@@ -108,36 +82,11 @@ public:
         return hand()->hand() == Hand::Minute ? double(zetklok::minuteStep(hand()->klok().niveau())) : 1.0 / 12.0;
     }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // A reader that takes a value text says the time instead of the number.
-    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
-    QVariant attributeValue(QAccessible::Attribute key) const override
-    {
-        if (key != QAccessible::Attribute::Custom)
-            return {};
-        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), ui::ValueReading::of(hand())->words()}});
-    }
-#endif
-
 private:
     Zetwijzer *hand() const { return static_cast<Zetwijzer *>(widget()); }
 };
 
-QAccessibleInterface *handInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("verder::Zetwijzer"))
-        return new ZetwijzerAccessible(static_cast<Zetwijzer *>(object));
-    return nullptr;
-}
-
-void installHandInterface()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(handInterface);
-        installed = true;
-    }
-}
+QAccessibleInterface *handInterface(QObject *object) { return new ZetwijzerAccessible(static_cast<Zetwijzer *>(object)); }
 
 } // namespace
 
@@ -150,7 +99,8 @@ Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
     , m_klok(klok)
     , m_hand(hand)
 {
-    installHandInterface();
+    static const bool registered = (ui::accessibility::addInterface("verder::Zetwijzer", handInterface), true);
+    Q_UNUSED(registered);
     setAccessibleName(objectName());
     setFocusPolicy(Qt::TabFocus);
     ui::keyboard::setUsesArrows(this);
@@ -438,10 +388,7 @@ Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hand
     , m_variant(variant)
 {
     for (Zetwijzer *hand : {minuutwijzer, uurwijzer}) {
-        connect(hand, &Zetwijzer::gedraaid, this, [this, hand] {
-            emit bewogen();
-            emit gedraaid(hand->hand());
-        });
+        connect(hand, &Zetwijzer::gedraaid, this, &Zetklok::bewogen);
         connect(hand, &Zetwijzer::klaar, this, &Zetklok::klaar);
     }
     zet(start);

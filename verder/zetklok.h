@@ -111,8 +111,6 @@ public:
 signals:
     // A hand moved, by the pointer or a key; the pupil's answer changed.
     void bewogen();
-    // A hand was turned by a key or a screen reader: the clock now shows inWoorden().
-    void gedraaid(zetklok::Hand hand);
     void klaar();
 
 private:

@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/spokentext.h"
+#include "ui/utterance.h"
 #include "ui/valuereading.h"
 
 #include <QApplication>
@@ -39,35 +40,18 @@ Narrator::Narrator(Speaker &speaker, QObject *parent)
 {
     m_afterHandler.setSingleShot(true);
     m_afterHandler.setInterval(0);
-    connect(&m_afterHandler, &QTimer::timeout, this, &Narrator::sayWhatHappened);
+    connect(&m_afterHandler, &QTimer::timeout, this, &Narrator::readFocusedButton);
     m_rest.setSingleShot(true);
     m_rest.setInterval(restMs);
     connect(&m_rest, &QTimer::timeout, this, &Narrator::readRestingButton);
     m_turnRest.setSingleShot(true);
     m_turnRest.setInterval(restMs);
     connect(&m_turnRest, &QTimer::timeout, this, &Narrator::readTurnedControl);
-    // Screens already up (the entry screen) are watched now; the others when they first show.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (isScreen(w))
-            watchScreen(w);
+    ui::utterance::listen(this, [] { return true; }, [this](const ui::Told &told) { hear(told); });
     qApp->installEventFilter(this);
 }
 
 Narrator::~Narrator() { qApp->removeEventFilter(this); }
-
-void Narrator::watchScreen(QWidget *screen)
-{
-    if (m_watched.contains(screen))
-        return;
-    m_watched.insert(screen);
-    connect(screen, &QObject::destroyed, this, [this, screen] { m_watched.remove(screen); });
-    for (ui::Label *label : screen->findChildren<ui::Label *>())
-        connect(label, &ui::Label::captionChanged, this, [this, label] { noteCaption(label); });
-    for (ui::Button *button : screen->findChildren<ui::Button *>())
-        connect(button, &ui::Button::offered, this, [this, button] { noteOffered(button); });
-    for (ui::ValueReading *reading : screen->findChildren<ui::ValueReading *>())
-        connect(reading, &ui::ValueReading::turned, this, [this, reading] { noteTurned(reading); });
-}
 
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
@@ -76,11 +60,8 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        if (isScreen(widget)) {
-            watchScreen(widget);
-            if (!isSpoken(widget))
-                silence();
-        }
+        if (isScreen(widget) && !isSpoken(widget))
+            silence();
         break;
     case QEvent::Hide:
         if (isScreen(widget) && readsAloud(widget))
@@ -113,30 +94,26 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void Narrator::noteCaption(ui::Label *label)
+// What a screen says now (a verdict on the clock as turned) says more than a turn before it;
+// a held key or quick presses: only the last turn is read, once the keys rest.
+void Narrator::hear(const ui::Told &told)
 {
-    if (label->reading() == ui::Label::Reading::None)
-        return;
-    m_utterance.noteCaption(label);
-    m_afterHandler.start();
-    // What the screen says now (a verdict on the clock as turned) says more than the turn did.
-    m_turnRest.stop();
-}
-
-void Narrator::noteOffered(ui::Button *button)
-{
-    m_utterance.noteOffered(button);
-    m_afterHandler.start();
-    m_turnRest.stop();
-}
-
-// A held key or quick presses: only the last turn is read, once the keys rest.
-void Narrator::noteTurned(ui::ValueReading *reading)
-{
-    if (!isSpoken(reading->control()->window()))
-        return;
-    m_turned = reading;
-    m_turnRest.start();
+    const ui::ValueReading *last = told.turned.isEmpty() ? nullptr : told.turned.last().data();
+    if (told.turnedLast && last && isSpoken(last->control()->window())) {
+        m_turned = told.turned.last();
+        m_turnRest.start();
+    } else if (told.shown) {
+        m_turnRest.stop();
+    }
+    // A handler may move the focus on the way: a verdict or a question wins over a button that
+    // took the focus.
+    QString text = told.words;
+    if (text.isEmpty() && m_focused && m_focused->isVisible())
+        text = ui::spokenText(m_focused->caption());
+    m_focused = nullptr;
+    m_afterHandler.stop();
+    if (!text.isEmpty())
+        m_speaker.say(text);
 }
 
 void Narrator::noteFocus(ui::Button *button)
@@ -147,16 +124,17 @@ void Narrator::noteFocus(ui::Button *button)
     m_afterHandler.start();
 }
 
-// One handler may move the focus on the way: a verdict or a question wins over a button that
-// took the focus.
-void Narrator::sayWhatHappened()
+void Narrator::readFocusedButton()
 {
-    QString text = m_utterance.take();
-    if (text.isEmpty() && m_focused && m_focused->isVisible())
-        text = ui::spokenText(m_focused->caption());
+    // The handler's words are on their way; they take the focus with them.
+    if (ui::utterance::waiting())
+        return;
+    if (m_focused && m_focused->isVisible()) {
+        const QString text = ui::spokenText(m_focused->caption());
+        if (!text.isEmpty())
+            m_speaker.say(text);
+    }
     m_focused = nullptr;
-    if (!text.isEmpty())
-        m_speaker.say(text);
 }
 
 void Narrator::readRestingButton()
@@ -185,7 +163,6 @@ void Narrator::silence()
     m_rest.stop();
     m_turnRest.stop();
     m_turned = nullptr;
-    m_utterance.clear();
     m_focused = nullptr;
     m_speaker.stop();
 }

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reads the screens aloud from outside: it listens to what the controls already tell
-// (a label marked for reading changed, answer buttons came up, a button entered, left or
-// focused, a control turned by a key) and decides what to say. The screens only mark, where
+// Reads the screens aloud from outside: it listens to what the screens say (ui/utterance.h:
+// what a handler made appear, told once it has run, as screen readers hear it) and to the
+// buttons (entered, left or focused), and decides what to say. The screens only mark, where
 // they build them, which labels are read (Label::setReading), which buttons answer a question
 // (Button::setQuestion), which controls say what they show when turned (ValueReading) and which
 // screen stays silent (Form::setSilent).
 
-#include "ui/utterance.h"
 #include "voice/speaker.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 
 class QWidget;
 namespace ui {
 class Button;
-class Label;
+struct Told;
 class ValueReading;
 } // namespace ui
 
@@ -37,21 +35,17 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watchScreen(QWidget *screen);
-    void noteCaption(ui::Label *label);
-    void noteOffered(ui::Button *button);
+    void hear(const ui::Told &told);
     void noteFocus(ui::Button *button);
-    void noteTurned(ui::ValueReading *reading);
-    void sayWhatHappened();
+    void readFocusedButton();
     void readRestingButton();
     void readTurnedControl();
     void silence();
 
     Speaker &m_speaker;
-    QSet<QWidget *> m_watched;
-    // What one handler changed, said together once it has run to its end.
+    // A button the keys gave the focus, read once its handler has run unless the handler said
+    // something.
     QTimer m_afterHandler;
-    ui::Utterance m_utterance;
     QPointer<ui::Button> m_focused;
     // The button the pointer rests on.
     QTimer m_rest;
