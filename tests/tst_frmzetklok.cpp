@@ -655,7 +655,7 @@ private slots:
         Zetwijzer *focused = qobject_cast<Zetwijzer *>(QApplication::focusWidget());
         QVERIFY(focused);
         QCOMPARE(focused->objectName(), tabs == 2 ? QStringLiteral("minuutwijzer") : QStringLiteral("uurwijzer"));
-        QSignalSpy turned(&s.klok(), &verder::Zetklok::bewogen);
+        QSignalSpy turned(&s.klok(), &verder::ZetklokControl::bewogen);
         for (const int key : keys)
             QTest::keyClick(focused, Qt::Key(key));
         QCOMPARE(v.hands(), placed);
@@ -730,7 +730,7 @@ private slots:
         QCOMPARE(hour->valueInterface()->currentValue().toDouble(), 12 + 4 / 12.0);
         QCOMPARE(hour->text(QAccessible::Value), shownInWords({25, 4}, Variant::Netherlands));
         // A reader may set the value as well, as a pupil turning the hand.
-        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::bewogen);
+        QSignalSpy turned(&v.screen().klok(), &verder::ZetklokControl::bewogen);
         hour->valueInterface()->setCurrentValue(3.5);
         QCOMPARE(v.hands(), (Hands{25, 42}));
         QCOMPARE(turned.size(), 1);
@@ -778,7 +778,7 @@ private slots:
             QTest::mousePress(v.face(), Qt::LeftButton, {}, minuteMiddle);
             QVERIFY(v.hand(hand)->isVastgehouden());
         }
-        QSignalSpy turned(&v.screen().klok(), &verder::Zetklok::bewogen);
+        QSignalSpy turned(&v.screen().klok(), &verder::ZetklokControl::bewogen);
         ToldTurns told;
         QAccessible::queryAccessibleInterface(v.hand(hand))->valueInterface()->setCurrentValue(value);
         QCOMPARE(v.hands(), placed);
@@ -882,7 +882,7 @@ private slots:
         QAccessibleInterface *forReader = QAccessible::queryAccessibleInterface(minute);
         ui::ValueReading *reading = ui::ValueReading::of(minute);
         ToldTurns voice;
-        QSignalSpy turned(&s.klok(), &verder::Zetklok::bewogen);
+        QSignalSpy turned(&s.klok(), &verder::ZetklokControl::bewogen);
 
         // A minute hand left on the 6 by another level: the first key puts it on the 12.
         v.click("cmdniveau_2");

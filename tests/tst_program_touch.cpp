@@ -175,7 +175,7 @@ void tst_program_touch::zetDeKlokByFingers()
     auto *screen = static_cast<verder::frmzetklok *>(p.shown(ScreenId::frmzetklok));
     QVERIFY(screen);
     tap(p.get<ui::OptionButton>(ScreenId::frmzetklok, QStringLiteral("cmdniveau_4")));
-    QCOMPARE(screen->klok().niveau(), verder::zetklok::Level::VijfMinuten);
+    QCOMPARE(screen->klok().level(), verder::zetklok::Level::VijfMinuten);
     tap(p.get(ScreenId::frmzetklok, QStringLiteral("cmdstart")));
     QVERIFY(screen->vraagGesteld());
 

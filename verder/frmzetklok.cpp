@@ -77,7 +77,7 @@ void frmzetklok::buildControls()
     cmdeinde->setAccessibleName(QStringLiteral("Stop"));
 
     Image3 = shell::makeLogo(this, QStringLiteral("Image3"), 11280, 7440);
-    m_klok = new Zetklok(this, 7695, 7935, firstShown, m_variant);
+    m_klok = new ZetklokControl(this, 7695, 7935, firstShown, m_variant);
     // A wrong verdict has up to five lines and its reason up to four: the verdict is taller
     // than on the reading screens, the reason reaches down to the levels.
     lblles2 = Oordeel::makeZin(this, 7740, 1710, 4080, 1140);
@@ -91,7 +91,7 @@ void frmzetklok::buildControls()
     lblles->setReading(ui::Label::Reading::Whole);
     m_oordeel = std::make_unique<Oordeel>(lblles, lblles2, lblles3, shapedigitaal, m_variant);
 
-    Zetklok &k = *m_klok;
+    ZetklokControl &k = *m_klok;
     ui::ZOrder order;
     order << cmdniveau << cmdstart << cmdtip << cmdklaar << cmdeinde << Image3 << k.klokvlak << k.Shape2
           << k.minuutwijzer << lblles2 << lblles3 << Image2 << k.uurwijzer << k.Image1 << k.Shape1 << shapedigitaal
@@ -108,8 +108,8 @@ void frmzetklok::connectHandlers()
     QObject::connect(cmdtip, &ui::Button::clicked, this, [this] { cmdtip_Click(); });
     QObject::connect(cmdklaar, &ui::Button::clicked, this, [this] { cmdklaar_Click(); });
     QObject::connect(cmdeinde, &ui::Button::clicked, this, [this] { cmdeinde_Click(); });
-    QObject::connect(m_klok, &Zetklok::bewogen, this, [this] { klok_Bewogen(); });
-    QObject::connect(m_klok, &Zetklok::klaar, this, [this] { klok_Klaar(); });
+    QObject::connect(m_klok, &ZetklokControl::bewogen, this, [this] { klok_Bewogen(); });
+    QObject::connect(m_klok, &ZetklokControl::klaar, this, [this] { klok_Klaar(); });
 }
 
 void frmzetklok::setKeyboardOrder()
@@ -144,7 +144,7 @@ void frmzetklok::cmdniveau_Click(int Index)
         cmdniveau[i]->setChecked(i == Index);
         cmdniveau[i]->setBackColor(i == Index ? levelLit : ui::system::buttonFace);
     }
-    m_klok->setNiveau(level());
+    m_klok->setLevel(level());
     // Another level asks other times: the question on show ends here.
     if (vraagGesteld())
         eindvraag();

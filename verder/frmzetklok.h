@@ -63,7 +63,7 @@ public:
     Time gevraagd() const { return {gekozenuur, gekozenminuut}; }
     bool vraagGesteld() const { return gekozenuur != 0; }
     zetklok::Level level() const { return zetklok::Level(niveau - 1); }
-    Zetklok &klok() { return *m_klok; }
+    ZetklokControl &klok() { return *m_klok; }
 
 private:
     void buildControls();
@@ -74,7 +74,7 @@ private:
 
     shell::Screens &m_screens;
     Variant m_variant;
-    Zetklok *m_klok = nullptr;
+    ZetklokControl *m_klok = nullptr;
     std::unique_ptr<Oordeel> m_oordeel;
 };
 

@@ -71,7 +71,7 @@ public:
         if (!std::isfinite(v))
             return;
         if (hand()->hand() == Hand::Minute)
-            hand()->draai(zetklok::dropMinuteHand(std::fmod(v, 60.0) * 6.0, hand()->klok().niveau()));
+            hand()->draai(zetklok::dropMinuteHand(std::fmod(v, 60.0) * 6.0, hand()->klok().level()));
         else
             hand()->draai(zetklok::dropHourHand(std::fmod(v, 12.0) * 30.0));
     }
@@ -79,7 +79,7 @@ public:
     QVariant minimumValue() const override { return hand()->hand() == Hand::Minute ? 0.0 : 1.0; }
     QVariant minimumStepSize() const override
     {
-        return hand()->hand() == Hand::Minute ? double(zetklok::minuteStep(hand()->klok().niveau())) : 1.0 / 12.0;
+        return hand()->hand() == Hand::Minute ? double(zetklok::minuteStep(hand()->klok().level())) : 1.0 / 12.0;
     }
 
 private:
@@ -92,7 +92,7 @@ QAccessibleInterface *handInterface(QObject *object) { return new ZetwijzerAcces
 
 // ---- Zetwijzer
 
-Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
+Zetwijzer::Zetwijzer(QWidget *screen, ZetklokControl &klok, Hand hand)
     : ui::Line(screen, hand == Hand::Minute ? QStringLiteral("minuutwijzer") : QStringLiteral("uurwijzer"),
                clockface::centre.x, clockface::centre.y - lengthOf(hand), clockface::centre.x, clockface::centre.y,
                hand == Hand::Minute ? clockface::minuteColor : clockface::hourColor, clockface::handWidth)
@@ -106,7 +106,7 @@ Zetwijzer::Zetwijzer(QWidget *screen, Zetklok &klok, Hand hand)
     ui::keyboard::setUsesArrows(this);
     setMargin(ringRoom);
     // Turned by keys, a hand says the time the clock now shows, not where the hand alone is.
-    ui::ValueReading::mark(this, [this] { return m_blijft ? zetklok::minuteHandStays(m_klok.niveau()) : m_klok.inWoorden(); });
+    ui::ValueReading::mark(this, [this] { return m_blijft ? zetklok::minuteHandStays(m_klok.level()) : m_klok.inWoorden(); });
 }
 
 void Zetwijzer::zet(int stand)
@@ -152,7 +152,7 @@ void Zetwijzer::laatLos()
 {
     const double at = m_volgt;
     m_vastgehouden = false;
-    zet(m_hand == Hand::Minute ? zetklok::dropMinuteHand(at, m_klok.niveau()) : zetklok::dropHourHand(at));
+    zet(m_hand == Hand::Minute ? zetklok::dropMinuteHand(at, m_klok.level()) : zetklok::dropHourHand(at));
 }
 
 void Zetwijzer::paintEvent(QPaintEvent *event)
@@ -217,7 +217,7 @@ void Zetwijzer::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    draai(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.niveau())
+    draai(m_hand == Hand::Minute ? zetklok::turnMinuteHand(m_stand, *turn, m_klok.level())
                                  : zetklok::turnHourHand(m_stand, *turn));
 }
 
@@ -240,7 +240,7 @@ void Zetwijzer::blijftStaan()
     // At whole hours the minute hand has only the 12, and every key would say the same time
     // again without a reason: the first key says why, once, the next ones are still. The hand
     // stays in the tab order, as a hand another level left elsewhere is put back by a key.
-    if (m_hand != Hand::Minute || m_blijftGezegd || zetklok::minuteHandStays(m_klok.niveau()).isEmpty())
+    if (m_hand != Hand::Minute || m_blijftGezegd || zetklok::minuteHandStays(m_klok.level()).isEmpty())
         return;
     m_blijft = m_blijftGezegd = true;
     QAccessibleValueChangeEvent changed(this, sliderValue(m_hand, m_stand));
@@ -264,7 +264,7 @@ void Zetwijzer::focusOutEvent(QFocusEvent *event)
 
 // ---- Klokvlak
 
-Klokvlak::Klokvlak(QWidget *screen, Zetklok &klok)
+Klokvlak::Klokvlak(QWidget *screen, ZetklokControl &klok)
     : QWidget(screen)
     , m_klok(klok)
 {
@@ -375,9 +375,9 @@ bool Klokvlak::event(QEvent *event)
     }
 }
 
-// ---- Zetklok
+// ---- ZetklokControl
 
-Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hands start, Variant variant)
+ZetklokControl::ZetklokControl(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hands start, Variant variant)
     : QObject(screen)
     , klokvlak(new Klokvlak(screen, *this))
     , Shape2(clockface::makeHub(screen))
@@ -388,20 +388,20 @@ Zetklok::Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hand
     , m_variant(variant)
 {
     for (Zetwijzer *hand : {minuutwijzer, uurwijzer}) {
-        connect(hand, &Zetwijzer::gedraaid, this, &Zetklok::bewogen);
-        connect(hand, &Zetwijzer::klaar, this, &Zetklok::klaar);
+        connect(hand, &Zetwijzer::gedraaid, this, &ZetklokControl::bewogen);
+        connect(hand, &Zetwijzer::klaar, this, &ZetklokControl::klaar);
     }
     zet(start);
 }
 
-zetklok::Hands Zetklok::stand() const { return {minuutwijzer->stand(), uurwijzer->stand()}; }
+zetklok::Hands ZetklokControl::stand() const { return {minuutwijzer->stand(), uurwijzer->stand()}; }
 
-void Zetklok::zet(zetklok::Hands hands)
+void ZetklokControl::zet(zetklok::Hands hands)
 {
     minuutwijzer->zet(hands.minute);
     uurwijzer->zet(hands.hourPlace);
 }
 
-QString Zetklok::inWoorden() const { return zetklok::shownInWords(stand(), m_variant); }
+QString ZetklokControl::inWoorden() const { return zetklok::shownInWords(stand(), m_variant); }
 
 } // namespace verder

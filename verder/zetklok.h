@@ -11,14 +11,14 @@
 
 namespace verder {
 
-class Zetklok;
+class ZetklokControl;
 
 // One hand the pupil turns. It is drawn as the hands of the other clocks; while held it
 // glows a little, and while it has the keyboard's focus it wears a ring.
 class Zetwijzer : public ui::Line {
     Q_OBJECT
 public:
-    Zetwijzer(QWidget *screen, Zetklok &klok, zetklok::Hand hand);
+    Zetwijzer(QWidget *screen, ZetklokControl &klok, zetklok::Hand hand);
 
     zetklok::Hand hand() const { return m_hand; }
     // Where it stands: the minute (0..55), or the hour hand's place (0..143).
@@ -35,7 +35,7 @@ public:
     void laatLos();
     bool isVastgehouden() const { return m_vastgehouden; }
 
-    Zetklok &klok() const { return m_klok; }
+    ZetklokControl &klok() const { return m_klok; }
 
 signals:
     void gedraaid();   // by a key or a screen reader
@@ -52,7 +52,7 @@ private:
     void draw(double degrees);
     void blijftStaan();
 
-    Zetklok &m_klok;
+    ZetklokControl &m_klok;
     zetklok::Hand m_hand;
     int m_stand = 0;
     bool m_vastgehouden = false;
@@ -66,7 +66,7 @@ private:
 class Klokvlak : public QWidget {
     Q_OBJECT
 public:
-    Klokvlak(QWidget *screen, Zetklok &klok);
+    Klokvlak(QWidget *screen, ZetklokControl &klok);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,21 +80,21 @@ private:
     void volg(QPointF at);
     void laatLos();
 
-    Zetklok &m_klok;
+    ZetklokControl &m_klok;
     Zetwijzer *m_vast = nullptr;
 };
 
-class Zetklok : public QObject {
+class ZetklokControl : public QObject {
     Q_OBJECT
 public:
     // The clock's controls on a screen, showing `start`; the white panel behind the dial is
     // panelWidth x panelHeight twips. The screen stacks them in its own layout order.
-    Zetklok(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hands start, Variant variant);
+    ZetklokControl(QWidget *screen, int panelWidth, int panelHeight, zetklok::Hands start, Variant variant);
 
     zetklok::Hands stand() const;
     void zet(zetklok::Hands hands);
-    zetklok::Level niveau() const { return m_niveau; }
-    void setNiveau(zetklok::Level niveau) { m_niveau = niveau; }
+    zetklok::Level level() const { return m_level; }
+    void setLevel(zetklok::Level level) { m_level = level; }
     Variant variant() const { return m_variant; }
     // What the clock shows, in words: "half 4", "ongeveer half 5".
     QString inWoorden() const;
@@ -117,7 +117,7 @@ private:
     friend class Zetwijzer;
     friend class Klokvlak;
 
-    zetklok::Level m_niveau = zetklok::Level::HeleUren;
+    zetklok::Level m_level = zetklok::Level::HeleUren;
     Variant m_variant;
 };
 
