@@ -19,10 +19,11 @@ from desktop import start_null_sink
 DEBIAN_PYTHON = "/usr/bin/python3"
 
 
-# Orca's log: "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", or "'text' voice=name{voice}"; a text
-# with line breaks goes on over lines indented by 18 blanks.
+# Orca's log: "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", or "'text' voice=name{voice}"; Orca 48
+# writes the voice as a dictionary with one inside ({'family': {...}}). A text with line breaks goes
+# on over lines indented by 18 blanks.
 SPEECH_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
-SPEECH_END = re.compile(r"'(?: voice=\w+)?\s?\{[^{}]*\}$")
+SPEECH_END = re.compile(r"'(?: voice=\w+)?\s?\{(?:[^{}]|\{[^{}]*\})*\}$")
 CONTINUED = " " * 18
 
 
