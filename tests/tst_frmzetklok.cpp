@@ -11,6 +11,7 @@
 #include "ui/units.h"
 #include "ui/valuereading.h"
 #include "verder/frmzetklok.h"
+#include "verder/wijzerklok.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -143,18 +144,13 @@ QImage render(QWidget *widget, double scale)
 // The clock of the reading screens of the second part, alone: hub, hands, dial and panel.
 struct ReadingClock {
     ui::Form form{QStringLiteral("clock"), QStringLiteral("clock"), 7695, 7935, ui::FrameStyle::Sizable};
-    ui::Shape *hub = clockface::makeHub(&form);
-    ui::Line *minute = clockface::makeMinuteHand(&form, 3720, 120, 3720, 3720, true);
-    ui::Line *hour = clockface::makeHourHand(&form, 3720, 1080, 3720, 3720);
-    ui::Image *dial = clockface::makeDial(&form);
-    ui::Shape *panel = clockface::makeBackPanel(&form, 7695, 7935);
+    verder::Wijzerklok klok;
     explicit ReadingClock(Time t)
+        : klok(&form, 7695, 7935, t)
     {
         ui::ZOrder order;
-        order << hub << minute << hour << dial << panel;
+        order << klok.Shape2 << klok.lijnminuut << klok.lijnuur << klok.Image1 << klok.Shape1;
         order.apply();
-        clockface::placeHand(hour, clockface::anyminute::hourHand(t.hour, t.minute));
-        clockface::placeHand(minute, clockface::anyminute::minuteHand(t.minute));
     }
 };
 
