@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/units.h"
 #include "ui/valuereading.h"
+#include "verder/colours.h"
 #include "verder/frmzetklok.h"
 #include "verder/wijzerklok.h"
 
@@ -50,8 +51,8 @@ char *toString(const Hands &hands)
 
 namespace {
 
-const QColor green(0, 255, 0);
-const QColor red(255, 0, 0);
+const QColor green = verder::rightBack;
+const QColor red = verder::wrongBack;
 const QColor lit(255, 255, 0);
 
 // The screen with an exact random source and a stand-in menu.
@@ -356,7 +357,7 @@ private slots:
         // Blanks inside a time do not break (what the pupil reads is the same).
         QCOMPARE(v.label("lblles")->caption().replace(QChar::Nbsp, u' '), verdict);
         QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
-        QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
+        QCOMPARE(v.label("lblles")->foreColor(), right ? verder::rightText : verder::wrongText);
         QCOMPARE(v.label("lblles2")->caption().replace(QChar::Nbsp, u' '), sentence);
         QCOMPARE(v.label("lblles3")->isVisible(), right);
         QCOMPARE(v.get<ui::Shape>("shapedigitaal")->isVisible(), right);

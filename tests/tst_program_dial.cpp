@@ -144,8 +144,6 @@ class tst_program_dial : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::initFonts(); }
-
     void handLiesOnItsTick_data()
     {
         QTest::addColumn<int>("screen");

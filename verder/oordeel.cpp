@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/oordeel.h"
 
-#include "ui/colors.h"
+#include "verder/colours.h"
 
 #include <QStringList>
 
 namespace verder {
 
 namespace {
-
-const QColor questionBlue = ui::rgb(0, 0, 255);
-const QColor rightBack = ui::rgb(0, 255, 0);
-const QColor rightText = ui::rgb(89, 89, 172);
-const QColor wrongBack = ui::rgb(255, 0, 0);
-const QColor white = ui::rgb(255, 255, 255);
 
 ui::Label *makeTextLabel(QWidget *screen, const QString &name, int left, int top, int width, int height,
                          const QColor &colour, const QString &role)
@@ -47,7 +41,7 @@ ui::Label *Oordeel::makeVraag(QWidget *screen, int left, int top, int width, int
 
 ui::Label *Oordeel::makeZin(QWidget *screen, int left, int top, int width, int height)
 {
-    return makeTextLabel(screen, QStringLiteral("lblles2"), left, top, width, height, ui::rgb(255, 0, 0),
+    return makeTextLabel(screen, QStringLiteral("lblles2"), left, top, width, height, textRed,
                          QStringLiteral("minuutwijzer"));
 }
 
@@ -83,7 +77,7 @@ void Oordeel::fout(const QStringList &regels, const QString &waarom)
 {
     m_lblles->setCaption(lines(QStringList{QStringLiteral("fout")} + regels));
     m_lblles->setBackColor(wrongBack);
-    m_lblles->setForeColor(white);
+    m_lblles->setForeColor(wrongText);
     m_lblles->setFontBold(true);
     m_lblles->setFontSize(14);
     if (!waarom.isEmpty()) {

@@ -77,6 +77,9 @@ void Kwartvlak::paintEvent(QPaintEvent *)
     colour.setAlpha(m_active ? activeAlpha : lightAlpha);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // Multiplied into the dial, not laid over it: the white turns the quarter's colour as it
+    // would under a wash, while the numerals and ticks darken with it and stay easy to read.
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     // A whole disc around the centre; the box cuts out this quarter.
