@@ -6,6 +6,7 @@
 #include "clock/anyminute.h"
 #include "testsupport.h"
 #include "ui/colors.h"
+#include "verder/colours.h"
 #include "verder/zinnen.h"
 #include "verder/tijdwoorden.h"
 #include "verder/wijzerklok.h"
@@ -21,8 +22,8 @@ namespace quiz {
 using verder::Time;
 using verder::Variant;
 
-inline const QColor green(0, 255, 0);
-inline const QColor red(255, 0, 0);
+inline const QColor green = verder::rightBack;
+inline const QColor red = verder::wrongBack;
 inline const QColor buttonFace = ui::system::buttonFace;
 
 inline QLine ends(const ui::Line *hand) { return {hand->X1(), hand->Y1(), hand->X2(), hand->Y2()}; }
@@ -174,7 +175,7 @@ void playRound(const QString &shotName)
 
     QCOMPARE(v.label("lblles")->caption(), right ? verder::rightVerdict(asked, variant) : verder::wrongVerdict(asked, variant));
     QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
-    QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
+    QCOMPARE(v.label("lblles")->foreColor(), right ? verder::rightText : verder::wrongText);
     QCOMPARE(v.label("lblles2")->caption(), right ? verder::minuteSentence(asked, variant) : QString());
     QCOMPARE(v.label("lblles3")->isVisible(), right);
     QCOMPARE(v.template get<ui::Shape>("shapedigitaal")->isVisible(), right);

@@ -3,6 +3,7 @@
 // used, arrow keys (and a control that keeps them to turn), the focus after a hidden button, and
 // what labels, pictures and the status bar tell a reader.
 
+#include "contrast.h"
 #include "screenreader.h"
 #include "testsupport.h"
 
@@ -25,21 +26,7 @@
 
 namespace {
 
-// The relative luminance of an sRGB colour and the contrast ratio of two, as WCAG defines them.
-double luminance(const QColor &c)
-{
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testsupport::contrast;
 
 // The measure of a focus indicator: the pixels that change between the unfocused and the focused
 // look with a contrast of at least 3:1 must hold a band at least 2 pixels wide all round the

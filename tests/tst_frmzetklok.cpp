@@ -11,7 +11,9 @@
 #include "ui/units.h"
 #include "ui/utterance.h"
 #include "ui/valuereading.h"
+#include "verder/colours.h"
 #include "verder/frmzetklok.h"
+#include "verder/wijzerklok.h"
 #include "verder/zinnen.h"
 
 #include <QAccessible>
@@ -47,8 +49,8 @@ char *toString(const Hands &hands)
 
 namespace {
 
-const QColor green(0, 255, 0);
-const QColor red(255, 0, 0);
+const QColor green = verder::rightBack;
+const QColor red = verder::wrongBack;
 const QColor lit(255, 255, 0);
 
 // The screen with an exact random source and a stand-in menu.
@@ -145,18 +147,13 @@ QImage render(QWidget *widget, double scale)
 // The clock of the reading screens of the second part, alone: hub, hands, dial and panel.
 struct ReadingClock {
     ui::Form form{QStringLiteral("clock"), QStringLiteral("clock"), 7695, 7935, ui::FrameStyle::Sizable};
-    ui::Shape *hub = clockface::makeHub(&form);
-    ui::Line *minute = clockface::makeMinuteHand(&form, 3720, 120, 3720, 3720, true);
-    ui::Line *hour = clockface::makeHourHand(&form, 3720, 1080, 3720, 3720);
-    ui::Image *dial = clockface::makeDial(&form);
-    ui::Shape *panel = clockface::makeBackPanel(&form, 7695, 7935);
+    verder::Wijzerklok klok;
     explicit ReadingClock(Time t)
+        : klok(&form, 7695, 7935, t)
     {
         ui::ZOrder order;
-        order << hub << minute << hour << dial << panel;
+        order << klok.Shape2 << klok.lijnminuut << klok.lijnuur << klok.Image1 << klok.Shape1;
         order.apply();
-        clockface::placeHand(hour, clockface::anyminute::hourHand(t.hour, t.minute));
-        clockface::placeHand(minute, clockface::anyminute::minuteHand(t.minute));
     }
 };
 
@@ -347,7 +344,7 @@ private slots:
         QCOMPARE(v.label("lblles")->caption(),
                  right ? verder::rightVerdict(asked, variant) : wrongVerdict(asked, hands, variant));
         QCOMPARE(v.label("lblles")->backColor(), right ? green : red);
-        QCOMPARE(v.label("lblles")->foreColor(), right ? QColor(89, 89, 172) : QColor(255, 255, 255));
+        QCOMPARE(v.label("lblles")->foreColor(), right ? verder::rightText : verder::wrongText);
         QCOMPARE(v.label("lblles2")->caption(),
                  right ? verder::minuteSentence(asked, variant) : mistakeSentence(asked, hands, mistake, variant));
         QCOMPARE(v.label("lblles3")->isVisible(), right);

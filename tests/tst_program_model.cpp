@@ -17,6 +17,7 @@
 #include "shell/mdiform2.h"
 #include "ui/colors.h"
 #include "verder/frmminutenles.h"
+#include "verder/colours.h"
 #include "verder/frmzetklok.h"
 #include "verder/tijdwoorden.h"
 
@@ -794,7 +795,7 @@ private:
     {
         const QString p = verder::phrase(t, m_variant);
         s.captions["lblles"] = crlf + " het is " + p + " ";
-        s.lblBack = QColor(0, 255, 0);
+        s.lblBack = verder::rightBack;
         s.captions["lblles2"] = QStringLiteral("de minuutwijzer staat op de %1:").arg(t.minute == 0 ? 12 : t.minute / 5)
             + crlf + "het is " + p;
         show(s, "shapedigitaal");
@@ -805,7 +806,7 @@ private:
     void wrong(ScreenModel &s, Time t)
     {
         s.captions["lblles"] = "fout" + crlf + " het is " + verder::phrase(t, m_variant) + " ";
-        s.lblBack = QColor(255, 0, 0);
+        s.lblBack = verder::wrongBack;
     }
 
     void quizClick(Win w, const QString &control)
@@ -950,7 +951,7 @@ private:
                 s.captionStarts["lblles"] = "fout" + crlf + "het moest " + verder::phrase(t, m_variant) + " zijn"
                     + crlf + "jouw klok staat ";
                 s.captionStarts["lblles2"] = QString();
-                s.lblBack = QColor(255, 0, 0);
+                s.lblBack = verder::wrongBack;
                 s.state = Ex::Wrong;
             }
             m_zet.judged = true;

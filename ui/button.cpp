@@ -127,7 +127,7 @@ void Button::paintEvent(QPaintEvent *)
         y += pic.height() + gap;
     }
     if (!text().isEmpty()) {
-        p.setPen(isEnabled() ? system::buttonText : QColor(128, 128, 128));
+        p.setPen(foreColor());
         p.setFont(font());
         p.drawText(QRect(textArea.left(), y, textArea.width(), textBox.height()).translated(shift),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
@@ -142,6 +142,8 @@ void Button::paintEvent(QPaintEvent *)
             paintFocusMark(p);
     }
 }
+
+QColor Button::foreColor() const { return isEnabled() ? system::buttonText : QColor(128, 128, 128); }
 
 void Button::paintFocusMark(QPainter &p) const
 {

@@ -31,6 +31,7 @@ public:
     std::optional<assets::Picture> picture() const { return m_picture; }
     void setBackColor(const QColor &color);
     QColor backColor() const { return m_back; }
+    QColor foreColor() const;  // the caption's, as it is drawn now
     void setLayoutFont(const QString &family, double points, bool bold);
     void setVisible(bool visible) override;
 

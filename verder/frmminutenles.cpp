@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/frmminutenles.h"
 
+#include "verder/colours.h"
+#include "verder/oordeel.h"
 #include "verder/zinnen.h"
 
 namespace verder {
@@ -19,6 +21,7 @@ void frmminutenles::buildControls()
     m_klok = std::make_unique<Wijzerklok>(this, 7575, 7935, eerstestap);
     Image3->setAccessibleName(QStringLiteral("logo"));
     Image2->setAccessibleName(QStringLiteral("logo"));
+    lblles2->setForeColor(textRed);
     makeKwartvlakken(this, shapevlak);
 
     Wijzerklok &k = *m_klok;

@@ -6,14 +6,11 @@
 #include "shell/navigation.h"
 #include "ui/colors.h"
 #include "ui/random.h"
+#include "verder/colours.h"
 
 namespace verder {
 
 namespace {
-
-const QColor levelLit = ui::rgb(255, 255, 0);
-const QColor answerPink = ui::rgb(255, 128, 128);
-const QColor tipLavender = ui::rgb(192, 192, 255);
 
 // A fresh cardboard clock shows twelve o'clock.
 constexpr zetklok::Hands firstShown{0, 0};

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/oordeel.h"
 
-#include "ui/colors.h"
+#include "verder/colours.h"
 
 namespace verder {
 
 namespace {
-
-const QColor questionBlue = ui::rgb(0, 0, 255);
 
 // The question and verdict label in each of its states; bold, 14 points, whatever it says.
 struct Look {
@@ -15,8 +13,8 @@ struct Look {
     QColor text;
 };
 const Look asking{ui::system::buttonFace, questionBlue};
-const Look right{ui::rgb(0, 255, 0), ui::rgb(89, 89, 172)};
-const Look wrong{ui::rgb(255, 0, 0), ui::rgb(255, 255, 255)};
+const Look right{rightBack, rightText};
+const Look wrong{wrongBack, wrongText};
 
 void show(ui::Label *lblles, const Look &look, const QString &caption)
 {
@@ -59,7 +57,7 @@ ui::Label *Oordeel::makeVraag(QWidget *screen, int left, int top, int width, int
 
 ui::Label *Oordeel::makeZin(QWidget *screen, int left, int top, int width, int height)
 {
-    return makeTextLabel(screen, QStringLiteral("lblles2"), left, top, width, height, ui::rgb(255, 0, 0),
+    return makeTextLabel(screen, QStringLiteral("lblles2"), left, top, width, height, textRed,
                          QStringLiteral("minuutwijzer"));
 }
 

@@ -6,14 +6,11 @@
 #include "shell/navigation.h"
 #include "ui/colors.h"
 #include "ui/random.h"
+#include "verder/colours.h"
 
 namespace verder {
 
 namespace {
-
-const QColor wordYellow = ui::rgb(255, 255, 0);
-const QColor answerPink = ui::rgb(255, 128, 128);
-const QColor answerOffered = ui::rgb(220, 237, 97);
 
 // The screen first shows four o'clock, as the mixed exercise does.
 constexpr Time firstShown{4, 0};

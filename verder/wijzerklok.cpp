@@ -14,7 +14,7 @@ Wijzerklok::Wijzerklok(QWidget *screen, int panelWidth, int panelHeight, Time st
     : Shape2(clockface::makeHub(screen))
     , lijnminuut(clockface::makeMinuteHand(screen, 3720, 120, 3720, 3720, true))
     , lijnuur(clockface::makeHourHand(screen, 3720, 1080, 3720, 3720))
-    , Image1(clockface::makeDial(screen))
+    , Image1(clockface::makeCentredDial(screen))
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
 {
     zet(start);
@@ -28,14 +28,9 @@ void Wijzerklok::zet(Time time)
 
 namespace {
 
-// The quarters meet on the lines through the hands' centre, where the hands turn; their
-// round edge follows the dial's ring, whose centre lies 75 twips higher, just inside the
-// minute dots.
-constexpr clockface::Point dialCentre{3720, 3645};
+// The quarters meet on the lines through the hands' centre, which is the ring's centre too;
+// their round edge lies just inside the minute dots.
 constexpr int zoneRadius = 3240;
-constexpr int above = clockface::centre.y - (dialCentre.y - zoneRadius);  // from the top of the disc to the hands' centre
-constexpr int below = dialCentre.y + zoneRadius - clockface::centre.y;
-constexpr int across = zoneRadius;
 
 struct Quarter {
     int left;
@@ -48,10 +43,11 @@ struct Quarter {
 // Each quarter's box has the hands' centre at one of its corners, so neighbours meet on
 // whole pixels and no seam of dial shows between them at any scale.
 const std::array<Quarter, 4> quarters{{
-    {clockface::centre.x, clockface::centre.y - above, across, above, QColor(90, 170, 255)},            // after the hour
-    {clockface::centre.x, clockface::centre.y, across, below, QColor(255, 170, 40)},                    // before the half
-    {clockface::centre.x - across, clockface::centre.y, across, below, QColor(80, 200, 80)},            // after the half
-    {clockface::centre.x - across, clockface::centre.y - above, across, above, QColor(255, 110, 170)},  // before the hour
+    {clockface::centre.x, clockface::centre.y - zoneRadius, zoneRadius, zoneRadius, QColor(90, 170, 255)},  // after the hour
+    {clockface::centre.x, clockface::centre.y, zoneRadius, zoneRadius, QColor(255, 170, 40)},  // before the half
+    {clockface::centre.x - zoneRadius, clockface::centre.y, zoneRadius, zoneRadius, QColor(80, 200, 80)},  // after the half
+    {clockface::centre.x - zoneRadius, clockface::centre.y - zoneRadius, zoneRadius, zoneRadius,
+     QColor(255, 110, 170)},  // before the hour
 }};
 
 constexpr int lightAlpha = 50;
@@ -79,10 +75,13 @@ void Kwartvlak::paintEvent(QPaintEvent *)
     colour.setAlpha(m_active ? activeAlpha : lightAlpha);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // Multiplied into the dial, not laid over it: the white turns the quarter's colour as it
+    // would under a wash, while the numerals and ticks darken with it and stay easy to read.
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    // A whole disc around the dial's centre; the box cuts out this quarter.
-    const QPointF centre = ui::twipsPoint(dialCentre.x, dialCentre.y) - QPointF(pos());
+    // A whole disc around the centre; the box cuts out this quarter.
+    const QPointF centre = ui::twipsPoint(clockface::centre.x, clockface::centre.y) - QPointF(pos());
     const qreal r = ui::twipsToPixelsF(zoneRadius);
     p.drawEllipse(centre, r, r);
 }

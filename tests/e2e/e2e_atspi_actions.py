@@ -98,8 +98,8 @@ def colour_at(d, w, spot):
     return d.shot().pixel(*w.at(*spot))
 
 
-def wait_verdict(d, w, spot, right, what):
-    wanted = GREEN if right else RED
+def wait_verdict(d, w, spot, right, what, wrong=RED):
+    wanted = GREEN if right else wrong
     d.wait(lambda: is_colour(colour_at(d, w, spot), wanted), 5, f"the {'green' if right else 'red'} verdict {what}")
 
 
@@ -244,7 +244,7 @@ def zet_de_klok(d, app):
 
     # klaar on twelve o'clock, never asked: wrong.
     act(named(screen, "klaar"))
-    wait_verdict(d, w, ZET_VERDICT, False, "on twelve o'clock")
+    wait_verdict(d, w, ZET_VERDICT, False, "on twelve o'clock", VERDER_RED)
     check(any(t.startswith("fout") for t in labels(screen)), f"the wrong verdict reads {labels(screen)}")
 
     # The hands set by their values, as a reader sets a slider: the clock shows the time asked,
@@ -267,7 +267,7 @@ def zet_de_klok(d, app):
     check(abs(hands["minuutwijzer"].queryValue().currentValue - minute) < 1e-6, "the minute hand's value")
 
     act(named(screen, "klaar"))
-    wait_verdict(d, w, ZET_VERDICT, True, f"on {hour}:{minute:02}")
+    wait_verdict(d, w, ZET_VERDICT, True, f"on {hour}:{minute:02}", VERDER_RED)
     words = " ".join(labels(screen))
     check(f"het is {asked}" in words, f"the right verdict reads {words!r}")
     d.shot("atspi-actions-zetklok-right")

@@ -463,7 +463,7 @@ def lit(d, w, left, top, colour):
 
 def verder_verdict(d, w):
     colour = d.shot().pixel(*w.at(*VERDER_VERDICT_SPOT[w.title]))
-    return any(sum(abs(a - b) for a, b in zip(colour, c)) < 40 for c in (GREEN, RED))
+    return any(sum(abs(a - b) for a, b in zip(colour, c)) < 40 for c in (GREEN, VERDER_RED))
 
 
 class VerderKeys(Keys):

@@ -90,7 +90,7 @@ def red_text(shot, w, rect):
     left, top, width, height = rect
     x0, y0 = w.at(left, top)
     x1, y1 = w.at(left + width, top + height)
-    return shot.count(x0, y0, x1, y1, RED, 40)
+    return shot.count(x0, y0, x1, y1, VERDER_RED, 40)
 
 
 def open_verder(d):
@@ -121,7 +121,7 @@ def phrases_up(shot, w):
 
 def phrases_or_red(d, w):
     shot = d.shot()
-    return phrases_up(shot, w) or is_colour(shot.pixel(*w.at(*VERDICT_PROBE)), RED)
+    return phrases_up(shot, w) or is_colour(shot.pixel(*w.at(*VERDICT_PROBE)), VERDER_RED)
 
 
 def answer_first(d, w, q, press):
@@ -150,7 +150,7 @@ def ask(d, w, q, start, press):
 
 def judged(d, w, q, right, hour, minute, how):
     """The verdict a pupil sees: green with the minute sentence and the digital time, or red alone."""
-    wanted = GREEN if right else RED
+    wanted = GREEN if right else VERDER_RED
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), wanted), 5,
            f"the {'green' if right else 'red'} verdict at {hour}:{minute:02}")
     shot = d.shot(f"verder-{q.words}-{how}-{'right' if right else 'wrong'}")
@@ -359,7 +359,7 @@ def window_manager(binary):
         time.sleep(SETTLE)
         w = nothing_closes(d, w, d.backdrop, "zet de klok asking")
         d.click(*w.at(4080 + 967, 7335 + 247))   # klaar: twelve o'clock is never asked, so wrong
-        d.wait(lambda: is_colour(d.shot().pixel(*w.at(7740, 1290)), RED), 5, "the red verdict")
+        d.wait(lambda: is_colour(d.shot().pixel(*w.at(7740, 1290)), VERDER_RED), 5, "the red verdict")
         backdrop_and_escape(d, w, d.backdrop, "zet de klok after the verdict")
         menu = ends_to_menu(d, w, "close box", "zet de klok after the verdict")
         w = open_screen(d, menu, CMDZETKLOK, ZETKLOK)

@@ -38,7 +38,7 @@ def open_zetklok(d):
 def verdict(d, w, name):
     shot = d.shot(name)
     colour = shot.pixel(*w.at(*VERDICT_PROBE))
-    for name, expected in (("green", GREEN), ("red", RED), ("grey", GREY)):
+    for name, expected in (("green", GREEN), ("red", VERDER_RED), ("grey", GREY)):
         if sum(abs(a - b) for a, b in zip(colour, expected)) < 40:
             return name, shot
     return str(colour), shot

@@ -22,6 +22,8 @@ YELLOW_BACKDROP = (234, 226, 138)
 BLUE = (0, 0, 255)
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
+# The second part's deeper red: a wrong verdict's band, and red words on the grey.
+VERDER_RED = (200, 0, 0)
 WHITE = (255, 255, 255)
 
 CENTRE = (3720, 3720)
