@@ -6,6 +6,7 @@
 // from the drawn screen, so a colour changed anywhere is caught here.
 
 #include "contrast.h"
+#include "quizfixture.h"
 #include "testsupport.h"
 
 #include "app/app.h"
@@ -175,7 +176,7 @@ private:
         // it and beside it.
         for (int step = 1; step <= 12; ++step) {
             click(form, QStringLiteral("cmdstart"));
-            const verder::Time shown = s.klok().tijd();
+            const verder::Time shown = quiz::shownTime(s.klok());
             if (shown.minute % 15 != 5)
                 continue;
             const QString state = QStringLiteral("%1:%2").arg(shown.hour).arg(shown.minute, 2, 10, QLatin1Char('0'));
