@@ -190,7 +190,7 @@ def second_part(d, case, activities):
     d.click(*w.at(6240 + 667, 6960 + 427))   # Start
     time.sleep(0.3)
     d.click(*w.at(4080 + 967, 7335 + 247))   # klaar: twelve o'clock is never asked, so wrong
-    d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), RED), 5, "the red verdict of zet de klok")
+    d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), VERDER_RED), 5, "the red verdict of zet de klok")
     d.shot(f"fit-{case.name}-zet-de-klok")
     d.click(*w.at(*middle(QUIZ_END)))
     menu = titled(d, VERDER_MENU, MENU_SIZE, case)
