@@ -10,6 +10,7 @@
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
 #include "verder/frmvijfminuten.h"
+#include "verder/colours.h"
 #include "verder/frmzetklok.h"
 #include "verder/zinnen.h"
 
@@ -131,11 +132,11 @@ private slots:
                 p.click(id, QStringLiteral("cmdklaar"));
             }
             QCOMPARE(lblles->caption(), verder::rightVerdict(asked, variant));
-            QCOMPARE(lblles->backColor(), QColor(0, 255, 0));
+            QCOMPARE(lblles->backColor(), verder::rightBack);
             if (auto *zet = dynamic_cast<verder::frmzetklok *>(&s)) {
                 zet->klok().zet({15, 39});  // kwart over 3, never asked at the first level
                 p.click(id, QStringLiteral("cmdklaar"));
-                QCOMPARE(lblles->backColor(), QColor(255, 0, 0));
+                QCOMPARE(lblles->backColor(), verder::wrongBack);
             }
         }
         // What the screen shows is in the variant's words, never the other's.
