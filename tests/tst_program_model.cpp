@@ -45,7 +45,7 @@ namespace {
 // The screens in the registry's order, then the backdrop. The first part's program has the
 // first seven; the second part's, started with its variant, has all of them, its own menu
 // standing where the exercise menu does.
-enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Verder, Kwartier, Vijf, Minutenles, ZetklokControl, Main, None };
+enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Verder, Kwartier, Vijf, Minutenles, Zetklok, Main, None };
 constexpr int screenCount = shell::screenCount;
 static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) == int(ScreenId::frmuurenhalf)
               && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Verder) == int(ScreenId::frmverder)
