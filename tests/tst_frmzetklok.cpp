@@ -897,6 +897,9 @@ private slots:
         v.click("cmdklaar");
         QCOMPARE(v.label("lblles")->backColor(), red);
         heard();
+        // The click gave the button the focus; keys reach the hand only once it has it back.
+        minute->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), minute);
 
         // Then a key moves nothing: why is said once, with the voice's words and the value's.
         voice.clear();

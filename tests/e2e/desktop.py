@@ -6,6 +6,7 @@ Every walk creates a Desktop, starts the program, and looks at what a pupil woul
 which windows are on screen, where, and the colours inside them."""
 
 import ctypes
+import glob
 import os
 import re
 import shutil
@@ -328,7 +329,26 @@ class Desktop(Session):
                 raise Failure(f"the program ended (status {self.app.returncode}) while waiting for {what}\n"
                               + self.app_output()[-3000:])
             time.sleep(0.1)
-        raise Failure(f"timed out waiting for {what}; windows: {self.windows()}")
+        raise Failure(f"timed out waiting for {what}; windows: {self.windows()}" + self.stuck())
+
+    def stuck(self):
+        """Where a program that is still running waits, thread by thread, and what it wrote last:
+        a window that never comes may be a main thread held up."""
+        if not self.app or self.app.poll() is not None:
+            return ""
+        threads = []
+        for task in sorted(glob.glob(f"/proc/{self.app.pid}/task/*")):
+            try:
+                with open(os.path.join(task, "comm")) as f:
+                    name = f.read().strip()
+                with open(os.path.join(task, "stat")) as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+                with open(os.path.join(task, "wchan")) as f:
+                    waits = f.read().strip()
+            except OSError:
+                continue
+            threads.append(f"{name}: {state} {waits if waits != '0' else ''}".rstrip())
+        return f"\nthe program's threads: {'; '.join(threads)}\n" + self.app_output()[-2000:]
 
     def active_window(self):
         out = self.xdotool("getactivewindow", check=False)
