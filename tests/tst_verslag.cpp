@@ -181,8 +181,8 @@ private slots:
         std::optional<AsAnotherUser> other;
         if (asAnotherUser) {
             other.emplace();
-            if (!other->active())
-                QSKIP("cannot act as another user here");
+            // Root passes permission bits by; without a user they bind, the check means nothing.
+            QVERIFY2(other->active(), "could not act as a user whom the file's permissions bind");
         }
         VerslagWriter writer(path, started, Variant::Netherlands, [&told](const QString &line) { told << line; });
         const QString problem = writer.open();
@@ -229,8 +229,8 @@ private slots:
         } else {
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
             other.emplace();
-            if (!other->active())
-                QSKIP("cannot act as another user here");
+            // Root passes permission bits by; without a user they bind, the check means nothing.
+            QVERIFY2(other->active(), "could not act as a user whom the file's permissions bind");
         }
         writer.write(round(2, Vergissing::Buurstap));
         writer.write(round(3));
