@@ -3,6 +3,7 @@
 // The whole program: the registry with every screen, the clock-seeded random source.
 
 #include "shell/screens.h"
+#include "verder/oefening.h"
 #include "verder/tijdwoorden.h"
 
 #include <functional>
@@ -25,10 +26,13 @@ public:
     // MDIForm_Load, then the backdrop, with the entry screen in front and focused.
     void start();
     shell::Screens &screens() { return m_screens; }
+    // The second part's practice for this run: its picker, and its record when asked for.
+    verder::Oefening &oefening() { return m_oefening; }
 
 private:
     Backdrop m_backdrop;
     ui::ClockRandom m_random;
+    verder::Oefening m_oefening{m_random};
     shell::Screens m_screens;
 };
 
