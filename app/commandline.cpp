@@ -33,6 +33,11 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     const QCommandLineOption bord(QStringLiteral("bord"),
                                   QStringLiteral("Op het digibord: on the class board, the backdrop fills the largest "
                                                  "screen and every screen is as large as fits."));
+    const QCommandLineOption verslag(QStringLiteral("verslag"),
+                                     QStringLiteral("With --verder: the teacher's record. Appends a line for every "
+                                                    "answered round to FILE (UTF-8, fields split by semicolons, a "
+                                                    "header line when the file is new), for a spreadsheet to open."),
+                                     QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(voorlezen);
@@ -40,6 +45,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     parser.addOption(vlaams);
     parser.addOption(nederlands);
     parser.addOption(bord);
+    parser.addOption(verslag);
 
     const QStringList qtOptions{QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("session")};
 
@@ -99,10 +105,13 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
 
     if (parser.isSet(vlaams) && parser.isSet(nederlands))
         return refuse(QStringLiteral("--vlaams and --nederlands exclude each other"));
-    for (const QCommandLineOption *words : {&vlaams, &nederlands}) {
-        if (parser.isSet(*words) && !parser.isSet(verder))
-            return refuse(QStringLiteral("--%1 goes only with --verder").arg(words->names().constFirst()));
+    for (const QCommandLineOption *second : {&vlaams, &nederlands, &verslag}) {
+        if (parser.isSet(*second) && !parser.isSet(verder))
+            return refuse(QStringLiteral("--%1 goes only with --verder").arg(second->names().constFirst()));
     }
+    // Given twice, the last one counts, as with any option that takes a value.
+    if (parser.isSet(verslag) && parser.value(verslag).isEmpty())
+        return refuse(QStringLiteral("--verslag needs the name of a file"));
 
     const Variant variant = parser.isSet(vlaams) ? Variant::Flanders
                             : parser.isSet(nederlands) ? Variant::Netherlands
@@ -110,7 +119,8 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     result.run = Options{.voorlezen = parser.isSet(voorlezen),
                          .verder = parser.isSet(verder),
                          .bord = parser.isSet(bord),
-                         .variant = variant};
+                         .variant = variant,
+                         .verslag = parser.value(verslag)};
     return result;
 }
 

@@ -19,6 +19,7 @@ struct Options {
     bool verder = false;     // the second part: quarter hours and five-minute times
     bool bord = false;       // the class board: the backdrop full screen, every screen as large as fits
     Variant variant = Variant::Netherlands;  // the second part's words
+    QString verslag;         // with --verder: the teacher's record, a line per answered round; empty: none
 };
 
 // Qt's own options that choose where the program shows, handed on to Qt as they came; the

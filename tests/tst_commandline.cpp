@@ -36,6 +36,8 @@ private slots:
     void qtOptions();
     void starts_data();
     void starts();
+    void verslag_data();
+    void verslag();
     void variantOfLocale_data();
     void variantOfLocale();
 };
@@ -129,6 +131,34 @@ void tst_commandline::answers_data()
                                              << containing("klokkijken: Unexpected value after '--verder'.") << false;
     QTest::newRow("--verder with a stray argument") << QStringList{p, "--verder", "kwartier"} << false << 2 << nothing()
                                                     << containing("unexpected argument 'kwartier'") << false;
+
+    // The teacher's record: only with the second part, and never without a file to write.
+    QTest::newRow("--help names --verslag and its file") << QStringList{p, "--help"} << false << 0
+                                                         << containing("--verslag <FILE>") << nothing() << false;
+    QTest::newRow("--help says how the record is written") << QStringList{p, "--help"} << false << 0
+                                                           << containing("semicolons") << nothing() << false;
+    QTest::newRow("--verslag alone") << QStringList{p, "--verslag", "klas.csv"} << false << 2 << nothing()
+                                     << containing("klokkijken: --verslag goes only with --verder") << false;
+    QTest::newRow("--verslag with only the voice and the board")
+        << QStringList{p, "--voorlezen", "--bord", "--verslag=klas.csv"} << false << 2 << nothing()
+        << containing("--verslag goes only with --verder") << false;
+    QTest::newRow("--verder --verslag without its file") << QStringList{p, "--verder", "--verslag"} << false << 2
+                                                         << nothing()
+                                                         << containing("klokkijken: Missing value after '--verslag'.")
+                                                         << false;
+    QTest::newRow("--verslag without its file, before --verder") << QStringList{p, "--verslag"} << false << 2 << nothing()
+                                                                 << containing("Missing value after '--verslag'.")
+                                                                 << false;
+    QTest::newRow("--verder --verslag with an empty name") << QStringList{p, "--verder", "--verslag", ""} << false << 2
+                                                           << nothing()
+                                                           << containing("klokkijken: --verslag needs the name of a file")
+                                                           << false;
+    QTest::newRow("--verder --verslag= with an empty name") << QStringList{p, "--verder", "--verslag="} << false << 2
+                                                            << nothing() << containing("--verslag needs the name of a file")
+                                                            << false;
+    QTest::newRow("--verder --verslag with a second file") << QStringList{p, "--verder", "--verslag", "a.csv", "b.csv"}
+                                                           << false << 2 << nothing()
+                                                           << containing("unexpected argument 'b.csv'") << false;
 }
 
 void tst_commandline::answers()
@@ -246,6 +276,39 @@ void tst_commandline::starts()
     QCOMPARE(c.run->bord, bord);
     QCOMPARE(c.run->variant, variant);
     QVERIFY(c.out.isEmpty() && c.err.isEmpty());
+}
+
+// Where the record goes: the file as it was given, resolved by the file system, not here.
+void tst_commandline::verslag_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("verslag");
+
+    const QString p = QStringLiteral("klokkijken");
+    QTest::newRow("no record") << QStringList{p, "--verder"} << "";
+    QTest::newRow("first part, no record") << QStringList{p} << "";
+    QTest::newRow("--verder --verslag FILE") << QStringList{p, "--verder", "--verslag", "klas 2b.csv"} << "klas 2b.csv";
+    QTest::newRow("--verslag=FILE before --verder") << QStringList{p, "--verslag=/tmp/klas.csv", "--verder"}
+                                                   << "/tmp/klas.csv";
+    QTest::newRow("with every other option") << QStringList{p, "--bord", "--verder", "--vlaams", "--verslag",
+                                                            "verslag.csv", "--voorlezen"}
+                                             << "verslag.csv";
+    QTest::newRow("a name that looks like an option is still the name")
+        << QStringList{p, "--verder", "--verslag", "--vlaams"} << "--vlaams";
+    QTest::newRow("given twice, the last counts") << QStringList{p, "--verder", "--verslag", "a.csv", "--verslag=b.csv"}
+                                                  << "b.csv";
+    QTest::newRow("a name in other letters") << QStringList{p, "--verder", "--verslag", "één.csv"} << "één.csv";
+}
+
+void tst_commandline::verslag()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, verslag);
+
+    const app::CommandLine c = app::parseCommandLine(arguments);
+    QVERIFY2(c.run.has_value(), qPrintable(c.err));
+    QVERIFY(c.out.isEmpty() && c.err.isEmpty());
+    QCOMPARE(c.run->verslag, verslag);
 }
 
 void tst_commandline::variantOfLocale_data()
