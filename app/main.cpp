@@ -4,6 +4,7 @@
 #include "assets/catalogue.h"
 #include "app/app.h"
 #include "app/commandline.h"
+#include "app/verslag.h"
 #include "shell/screens.h"
 #include "ui/platform.h"
 #include "ui/screenfit.h"
@@ -11,6 +12,7 @@
 #include "voice/voorlezen.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,7 @@ bool haveDisplay()
 
 int main(int argc, char **argv)
 {
+    const QDateTime started = QDateTime::currentDateTime();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -75,6 +78,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "klokkijken: cannot open a window: %s\n", windowSystem.problem().toLocal8Bit().constData());
         return 1;
     }
+    // The teacher's record, once a window can be shown and before any is: a file that cannot
+    // be written ends the start here, one that fails later is said once and the game goes on.
+    app::Verslag verslag(*commandLine.run, started, [](const QString &line) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    });
+    if (const QString problem = verslag.open(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
+
     QApplication application(argc, argv);
     windowSystem.release();
     // The window class (X11) and app id (Wayland) that tie the windows to the menu entry; the
@@ -99,6 +112,7 @@ int main(int argc, char **argv)
     };
     app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt,
                   options.bord ? app::Backdrop::FullScreen : app::Backdrop::Maximised);
+    verslag.follow(klok.oefening());
     klok.start();
     if (commandLine.run->voorlezen)
         voorlezen = std::make_unique<voice::Voorlezen>();
