@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""No trace: through a short walk to its own end, the program writes no file, creates or
-removes nothing, opens no socket but its connection to the X server, and reads no
-configuration of its own. strace watches the program and everything it starts; the walk's
-own tools (xdotool, screenshots) run outside it."""
+"""No trace: through a short walk to its own end, in either part, the program writes no file,
+creates or removes nothing, opens no socket but its connection to the X server, and reads no
+configuration of its own. Only the teacher's record, when --verslag names it, is written, and
+nothing else. strace watches the program and everything it starts; the walk's own tools
+(xdotool, screenshots) run outside it."""
 
 import os
 import re
@@ -10,6 +11,7 @@ import subprocess
 import time
 
 from desktop import Desktop, Failure, check, run
+from e2e_verder import CMDKWARTIER, QUIZ_END, QUIZ_START, QUIZZES, VERDER_STOP, answer_first, middle, words_up
 from screens import *
 
 WRITE_FLAGS = re.compile(r"\bO_(WRONLY|RDWR|CREAT|TRUNC)\b")
@@ -93,8 +95,9 @@ def is_dbus_autolaunch(text):
     return bool(re.match(r'execve\("[^"]*/dbus-launch", \["dbus-launch", "--autolaunch"', text))
 
 
-def judge(lines, pid, binary, display, runtime):
-    """Everything the program did that leaves a trace or reads a configuration of its own."""
+def judge(lines, pid, binary, display, runtime, record=None):
+    """Everything the program did that leaves a trace or reads a configuration of its own; with
+    record, the opens of that one file to append to it are not."""
     x11 = re.compile(rf'sun_path=@?"/tmp/\.X11-unix/X{display}"')
     bindir = os.path.dirname(binary)
     seen = list(calls(lines))
@@ -116,6 +119,8 @@ def judge(lines, pid, binary, display, runtime):
             faults.append(f"runs a program: {text}")
         elif name in OPENS and WRITE_FLAGS.search(bare):
             if p in autolaunch and text.startswith('openat(AT_FDCWD, "/dev/null", O_RDWR)'):
+                continue
+            if record and QUOTED.findall(text)[:1] == [record] and "O_APPEND" in text and "O_TRUNC" not in text:
                 continue
             faults.append(f"opens for writing: {text}")
         elif name in CHANGES:
@@ -171,5 +176,54 @@ def short_walk_leaves_no_trace(binary):
         print(f"  {len(lines)} traced calls; only the X server connection")
 
 
+def second_part(binary, record=None):
+    """A round of kwartier answered, Stop, and STOP to the program's end; with record, under
+    --verslag."""
+    with TracedDesktop(os.path.abspath(binary)) as d:
+        d.start_app(["--verder"] + (["--verslag", record(d)] if record else []))
+        d.window(BACKDROP)
+        d.window(size=ENTRY_SIZE)
+        time.sleep(0.5)
+        d.key("Return")
+        menu = d.window(VERDER_MENU)
+        d.gone(size=ENTRY_SIZE)
+        d.click(*menu.at(*middle(CMDKWARTIER)))
+        w = d.window(KWARTIER)
+        d.gone(VERDER_MENU)
+        d.click(*w.at(*middle(QUIZ_START)))
+        d.wait(lambda: words_up(d.shot(), w, QUIZZES[0]), 5, "the minute words")
+        answer_first(d, w, QUIZZES[0], lambda rect: d.click(*w.at(*middle(rect))))
+        d.click(*w.at(*middle(QUIZ_END)))
+        d.gone(KWARTIER)
+        # After an answered round a summary may stand before the menu; Enter goes on.
+        screens = lambda: [s for s in d.windows() if s.title != BACKDROP]
+        d.wait(screens, 10, "the menu or the summary")
+        if screens()[0].title != VERDER_MENU:
+            d.wait_for_active(screens()[0])
+            d.key("Return")
+        menu = d.window(VERDER_MENU)
+        d.click(*menu.at(*middle(VERDER_STOP)))
+        d.window(size=ABOUT_SIZE)
+        d.app.wait(40)
+        check(d.app.returncode == 0, f"exit status {d.app.returncode}\n" + d.app_output()[-3000:])
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+        lines = d.trace_lines()
+        path = record(d) if record else None
+        faults = judge(lines, d.app.pid, d.binary, d.display.lstrip(":"), d.runtime, path)
+        check(not faults, "the program left a trace:\n  " + "\n  ".join(faults[:30]))
+        if path:
+            opened = [text for _, name, text in calls(lines) if name in OPENS and QUOTED.findall(text)[:1] == [path]]
+            check(opened and os.path.exists(path), f"the record {path} was never written")
+        print(f"  {len(lines)} traced calls; only the X server connection" + (" and the record" if path else ""))
+
+
+def second_part_leaves_no_trace(binary):
+    second_part(binary)
+
+
+def second_part_writes_only_its_record(binary):
+    second_part(binary, lambda d: os.path.join(d.tmp, "klas.csv"))
+
+
 if __name__ == "__main__":
-    run([short_walk_leaves_no_trace])
+    run([short_walk_leaves_no_trace, second_part_leaves_no_trace, second_part_writes_only_its_record])
