@@ -207,7 +207,7 @@ def killed_halfway_and_read_back(binary):
         rows = read_record(path)
         check(rows[0] == HEADER, f"the header is {rows[0]}")
         check_lines(rows[1:], rounds.played, (before, after))
-        print(f"  {len(rows) - 1} rounds read back after SIGKILL")
+        print(f"  {len(rows) - 1} rounds read back after SIGKILL, the first: {';'.join(rows[1])}")
 
         # A second start appends under the same header, with its own start.
         time.sleep(1.1)
