@@ -9,8 +9,11 @@ klok_need_packages "${KLOK_BUILD_PACKAGES[@]}" "${KLOK_RUN_PACKAGES[@]}" "${KLOK
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=ON -DKLOK_WERROR=ON -DKLOK_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
+# The memcheck walk's plain build (valgrind cannot run beside the sanitizers); ctest runs it.
+cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=OFF -DKLOK_TESTS=OFF >/dev/null
+cmake --build build-memcheck --target walk -j"$(nproc)" >/dev/null
 cd build-test
-# The walks start their own displays and buses, so tests run side by side; those that time
-# what a pupil sees or hears are marked to run alone (tests/e2e/CMakeLists.txt).
-ctest --output-on-failure --timeout 1200 -j"$(nproc)" "$@"
-../tools/memcheck.sh  # one full walk under valgrind: no invalid access, no definite leak
+# The walks start their own displays and buses, so tests run side by side: three walks at a
+# time, or one that times what a pupil sees or hears alone, with the headless tests beside them
+# at the lowest priority (desk.json, made by tests/CMakeLists.txt).
+ctest --output-on-failure --timeout 1200 --resource-spec-file desk.json -j"$(( $(nproc) + 3 ))" "$@"
