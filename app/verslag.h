@@ -20,6 +20,9 @@ public:
     // started: when the program started, on every line. told: where a later failure is said,
     // one line without its line break; the game goes on without the record.
     Verslag(const Options &options, const QDateTime &started, std::function<void(const QString &)> told);
+    // The practice it follows holds on to it.
+    Verslag(const Verslag &) = delete;
+    Verslag &operator=(const Verslag &) = delete;
 
     // Empty when the record can be written or none was asked for; otherwise why it cannot be.
     QString open();

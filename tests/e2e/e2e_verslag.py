@@ -9,13 +9,12 @@ read-only while the pupil plays is said in one line, and the game goes on."""
 import csv
 import datetime
 import os
-import shutil
 import subprocess
 import time
 
 from desktop import Desktop, Failure, check, run
-from e2e_verder import (CMDKWARTIER, CMDVIJFMINUTEN, CMDZETKLOK, GREY, QUIZ_END, QUIZ_START, QUIZZES, VERDICT_PROBE,
-                        Quiz, answer_first, is_colour, middle, named_hour, open_screen, phrases_up, read_time, words_up)
+from e2e_verder import (CMDVIJFMINUTEN, CMDZETKLOK, QUIZ_END, QUIZ_START, QUIZZES, VERDICT_PROBE, Quiz, answer_first,
+                        is_colour, middle, named_hour, open_screen, phrases_up, read_time, words_up)
 from e2e_zetklok import KLAAR, START_ZETKLOK, verdict
 from screens import *
 
