@@ -18,6 +18,7 @@ from screens import *
 
 ACTIVITY = (792, 529)
 MENU_SIZE = (684, 484)
+SUMMARY_SIZE = (560, 280)
 
 
 class Case:
@@ -168,6 +169,15 @@ def first_part(d, case, activities):
     untitled(d, ABOUT_SIZE, case, "the about screen")
 
 
+def summary_to_menu(d, case, title):
+    """Stop after an answer: the summary, inside the work area at the program's scale; its Stop goes on."""
+    summary = titled(d, SAMENVATTING, SUMMARY_SIZE, case)
+    d.gone(title)
+    d.shot(f"fit-{case.name}-samenvatting-{title.replace(' ', '-')}")
+    d.click(*summary.at(*middle(SAMENVATTING_STOP)))
+    return titled(d, VERDER_MENU, MENU_SIZE, case)
+
+
 def second_part(d, case, activities):
     entry = untitled(d, ENTRY_SIZE, case, "the entry screen")
     d.wait(lambda: in_front(d.shot(), entry), 10, "the entry screen drawn")
@@ -183,7 +193,7 @@ def second_part(d, case, activities):
         answer_first(d, w, q, lambda rect: d.click(*w.at(*middle(rect))))
         d.shot(f"fit-{case.name}-{q.title.replace(' ', '-')}")
         d.click(*w.at(*middle(QUIZ_END)))
-        menu = titled(d, VERDER_MENU, MENU_SIZE, case)
+        menu = summary_to_menu(d, case, q.title)
     d.click(*menu.at(*middle(CMDZETKLOK)))
     w = titled(d, ZETKLOK, ACTIVITY, case)
     activities.append(w)
@@ -193,7 +203,7 @@ def second_part(d, case, activities):
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), VERDER_RED), 5, "the red verdict of zet de klok")
     d.shot(f"fit-{case.name}-zet-de-klok")
     d.click(*w.at(*middle(QUIZ_END)))
-    menu = titled(d, VERDER_MENU, MENU_SIZE, case)
+    menu = summary_to_menu(d, case, ZETKLOK)
     d.click(*menu.at(*middle(CMDMINUTENLES)))
     w = titled(d, MINUTENLES, ACTIVITY, case)
     activities.append(w)
