@@ -58,8 +58,6 @@ static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) 
               && int(Win::Samenvatting) == int(ScreenId::frmsamenvatting) && int(Win::Main) == screenCount);
 
 bool isQuiz(Win w) { return w == Win::Kwartier || w == Win::Vijf; }
-// The practices that follow the pupil, with a tally and a summary on the way out.
-bool isPractice(Win w) { return isQuiz(w) || w == Win::Zetklok; }
 bool hasClock(Win w)
 {
     return w == Win::Uur || w == Win::Half || w == Win::Mixed || w == Win::Lesson || isQuiz(w) || w == Win::Minutenles;
@@ -1751,7 +1749,7 @@ private:
         Walk walk(seed, verder);
         const WalkResult result = walk.run(steps);
         QStringList seen;
-        const auto reported = verder ? QList<Win>{Win::Kwartier, Win::Vijf, Win::Zetklok}
+        const auto reported = verder ? QList<Win>{Win::Kwartier, Win::Vijf, Win::Zetklok, Win::Samenvatting}
                                      : QList<Win>{Win::Uur, Win::Half, Win::Mixed};
         for (Win w : reported) {
             QStringList states;
