@@ -108,7 +108,7 @@ VERDER_SCREENS = (KWARTIER, VIJFMINUTEN, MINUTENLES, ZETKLOK)
 # The summary on the way out of kwartier, vijf minuten and zet de klok, after an answered round.
 SAMENVATTING = "zo ging het"
 SAMENVATTING_STOP = (4860, 3120, 1335, 855)
-STOP_RED = (128, 0, 0)
+SCREEN_GREY = (240, 240, 240)
 
 KOMBINNEN = centre_of(3600, 1080, 3855, 3495)
 # Where each carousel child stands, so a click lands on the visible one.
@@ -125,7 +125,7 @@ ABOUT_GREY = (111, 111, 111)
 
 # A spot of each screen that shows its own colour whatever the screen is doing.
 PROBES = {ENTRY: ((200, 200), PALE_YELLOW), MENU: ((4100, 3600), MENU_RED), ABOUT: ((9600, 1000), ABOUT_GREY),
-          VERDER_MENU: ((4100, 3600), MENU_RED), SAMENVATTING: ((4920, 3180), STOP_RED),
+          VERDER_MENU: ((4100, 3600), MENU_RED), SAMENVATTING: ((7800, 3600), SCREEN_GREY),
           **{title: (CENTRE, HUB) for title in EXERCISES + VERDER_SCREENS}}
 
 # The verdict label's lower left, where no text stands.
