@@ -4,8 +4,7 @@
 namespace verder {
 
 frmkwartier::frmkwartier(shell::Screens &screens, Variant variant, Oefening &oefening)
-    : Tweestappen<4>(screens, QStringLiteral("frmkwartier"), QStringLiteral("kwartier"), variant,
-                        oefening)
+    : Tweestappen<4>(screens, QStringLiteral("frmkwartier"), QStringLiteral("kwartier"), variant, oefening)
 {
 }
 

@@ -4,8 +4,7 @@
 namespace verder {
 
 frmvijfminuten::frmvijfminuten(shell::Screens &screens, Variant variant, Oefening &oefening)
-    : Tweestappen<12>(screens, QStringLiteral("frmvijfminuten"), QStringLiteral("vijf minuten"), variant,
-                        oefening)
+    : Tweestappen<12>(screens, QStringLiteral("frmvijfminuten"), QStringLiteral("vijf minuten"), variant, oefening)
 {
 }
 
