@@ -440,6 +440,8 @@ def right_time(hour, minute):
 
 # Any answer button read out: "kwart over 4 push button", "3 uur button".
 PHRASE_BUTTON = re.compile(r"[a-z ]*\d+( uur)? (push )?button\.?")
+# The tally under the answers, which changes with every verdict and is never told.
+TALLY = re.compile(r"\d+ goed\.?")
 
 
 def read_time(shot, w, step):
@@ -618,7 +620,7 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         if given != minute:
             d.wait(lambda: verder_verdict(d, w), 10, "the verdict on the minute words")
             ear.after(f"{what}: the minute words {MINUTE_WORDS[given // 5]!r}", [f"fout het is {asked}"],
-                      [PHRASE_BUTTON])
+                      [PHRASE_BUTTON, TALLY])
             ear.verdict_heard(pupil.name, f"{what}: the minute words", since, first_words(f"fout het is {asked}"))
             continue
         d.wait(lambda: lit(d, w, 8400, 2040, OFFERED) or verder_verdict(d, w), 10, "the hours")
@@ -636,7 +638,7 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
         # The hour buttons go as the verdict comes: none of them is heard.
         verdict = right_time(hour, minute) if right else [f"fout het is {asked}"]
-        ear.after(f"{what}: the hour", verdict, [PHRASE_BUTTON])
+        ear.after(f"{what}: the hour", verdict, [PHRASE_BUTTON, TALLY])
         ear.verdict_heard(pupil.name, f"{what}: the hour", since, first_words(verdict[0]))
     return leave_by_summary(d, ear, pupil, w, pupil.leave_quiz, 1, 2)
 
@@ -666,7 +668,7 @@ def set_the_clock(d, ear, pupil, menu):
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     what = f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur"
-    ear.after(what, [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
+    ear.after(what, [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)], [TALLY])
     ear.verdict_heard(pupil.name, what, since, "fout het moest")
     for n, step in enumerate(pupil.turn_hour_hand(w, hour)):
         # Turning the hand takes the verdict away and asks again; each step by keys tells the
