@@ -14,6 +14,7 @@
 #include "ui/screenfit.h"
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
+#include "verder/frmsamenvatting.h"
 #include "verder/frmverder.h"
 #include "verder/frmvijfminuten.h"
 #include "verder/frmzetklok.h"
@@ -117,15 +118,19 @@ void registerAllScreens(Screens &screens)
     screens.registerScreen(ScreenId::frminfo, make<shell::frminfo>());
 }
 
-void registerVerderScreens(Screens &screens, verder::Variant variant)
+void registerVerderScreens(Screens &screens, verder::Variant variant, verder::Oefening &oefening)
 {
     screens.registerScreen(ScreenId::frmverder, make<verder::frmverder>());
-    screens.registerScreen(ScreenId::frmkwartier,
-                           [variant](Screens &s) { return std::make_unique<verder::frmkwartier>(s, variant); });
-    screens.registerScreen(ScreenId::frmvijfminuten,
-                           [variant](Screens &s) { return std::make_unique<verder::frmvijfminuten>(s, variant); });
-    screens.registerScreen(ScreenId::frmzetklok,
-                           [variant](Screens &s) { return std::make_unique<verder::frmzetklok>(s, variant); });
+    screens.registerScreen(ScreenId::frmkwartier, [variant, &oefening](Screens &s) {
+        return std::make_unique<verder::frmkwartier>(s, variant, oefening);
+    });
+    screens.registerScreen(ScreenId::frmvijfminuten, [variant, &oefening](Screens &s) {
+        return std::make_unique<verder::frmvijfminuten>(s, variant, oefening);
+    });
+    screens.registerScreen(ScreenId::frmzetklok, [variant, &oefening](Screens &s) {
+        return std::make_unique<verder::frmzetklok>(s, variant, oefening);
+    });
+    screens.registerScreen(ScreenId::frmsamenvatting, make<verder::frmsamenvatting>());
     screens.registerScreen(ScreenId::frmminutenles,
                            [variant](Screens &s) { return std::make_unique<verder::frmminutenles>(s, variant); });
 }
@@ -136,7 +141,7 @@ App::App(std::function<void()> endProgram, std::optional<verder::Variant> verder
 {
     registerAllScreens(m_screens);
     if (verder) {
-        registerVerderScreens(m_screens, *verder);
+        registerVerderScreens(m_screens, *verder, m_oefening);
         m_screens.navigation().setMenu(ScreenId::frmverder);
     }
     // Closing the backdrop while it takes input ends the program cleanly. Not quit(): it

@@ -12,8 +12,9 @@
 namespace app {
 
 void registerAllScreens(shell::Screens &screens);
-// The second part's menu and activities, in the school words of the variant.
-void registerVerderScreens(shell::Screens &screens, verder::Variant variant);
+// The second part's menu and activities, in the school words of the variant; kwartier, vijf
+// minuten and zet de klok practise together through `oefening`.
+void registerVerderScreens(shell::Screens &screens, verder::Variant variant, verder::Oefening &oefening);
 
 // How the backdrop fills the screen: maximised in its frame, or the whole class board.
 enum class Backdrop { Maximised, FullScreen };

@@ -43,6 +43,13 @@ void Navigation::returnToMenu(ui::Form &activity)
     activity.hideForm();
 }
 
+void Navigation::openSummary(ui::Form &activity)
+{
+    m_screens.screen(ScreenId::frmsamenvatting).showForm();
+    setMainEnabled(false);
+    activity.hideForm();
+}
+
 void Navigation::farewellEnded()
 {
     if (ui::Form *about = m_screens.existing(ScreenId::frminfo))

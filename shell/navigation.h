@@ -25,6 +25,9 @@ public:
     void openAbout();
     // An activity's way back: show the menu, disable the backdrop, hide the activity.
     void returnToMenu(ui::Form &activity);
+    // Stop on a practice with rounds answered: show the summary, disable the backdrop, hide the
+    // activity. The summary goes on to the menu as an activity does.
+    void openSummary(ui::Form &activity);
     // The farewell's last tick, after the about screen took down its own display.
     void farewellEnded();
 

@@ -16,9 +16,9 @@ namespace shell {
 enum class ScreenId {
     frmmecenaat1, frmbasis, frmuur, frmuurhalf, frmuurenhalf, frmleeruur, frminfo,
     // The second part, "Klokkijken verder".
-    frmverder, frmkwartier, frmvijfminuten, frmminutenles, frmzetklok,
+    frmverder, frmkwartier, frmvijfminuten, frmminutenles, frmzetklok, frmsamenvatting,
 };
-inline constexpr int screenCount = 12;
+inline constexpr int screenCount = 13;
 
 // The client size of the largest screen of either part (the activities'): the program scales
 // itself so that this one, in its frame, fits the screen.

@@ -4,18 +4,23 @@
 // stand-in menu, a way to have it ask a chosen time, and one round played and read back.
 
 #include "clock/anyminute.h"
+#include "oefeningfixture.h"
 #include "testsupport.h"
 #include "ui/colors.h"
 #include "verder/colours.h"
+#include "verder/frmsamenvatting.h"
 #include "verder/zinnen.h"
 #include "verder/tijdwoorden.h"
 #include "verder/wijzerklok.h"
 
 #include <QLine>
 #include <memory>
+#include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(verder::Time)
 Q_DECLARE_METATYPE(verder::Variant)
+Q_DECLARE_METATYPE(verder::Vergissing)
 
 namespace quiz {
 
@@ -59,9 +64,9 @@ inline bool isCentred(const QWidget *window)
     return qAbs(offset.x()) <= slack && qAbs(offset.y()) <= slack;
 }
 
-// The registry with the screen under test and a stand-in for the second part's menu, which
-// notes the verdict label at the moment it comes up (so a test sees whether the screen was
-// tidied before it left).
+// The registry with the screen under test, the practice it shares, the summary and a stand-in
+// for the second part's menu, which notes the verdict label at the moment it comes up (so a
+// test sees whether the screen was tidied before it left).
 template <class S, shell::ScreenId Id>
 struct Visit {
     using Screen = S;
@@ -69,6 +74,7 @@ struct Visit {
     static constexpr int stap = Screen::stap;
 
     testsupport::Registry registry;
+    std::optional<verder::Oefening> oefening{std::in_place, registry.random};
     QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
 
     explicit Visit(Variant variant = Variant::Netherlands)
@@ -78,7 +84,19 @@ struct Visit {
             return std::make_unique<testsupport::StandIn>(
                 QStringLiteral("frmverder"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
         });
-        registry.screens.registerScreen(Id, [variant](shell::Screens &s) { return std::make_unique<Screen>(s, variant); });
+        registry.screens.registerScreen(Id, [this, variant](shell::Screens &s) {
+            return std::make_unique<Screen>(s, variant, *oefening);
+        });
+        registry.screens.registerScreen(shell::ScreenId::frmsamenvatting, [](shell::Screens &s) {
+            return std::make_unique<verder::frmsamenvatting>(s);
+        });
+    }
+
+    // A practice that has seen nothing yet, in the same place.
+    void freshPractice() { oefening.emplace(registry.random); }
+    verder::frmsamenvatting &summary()
+    {
+        return static_cast<verder::frmsamenvatting &>(registry.screens.screen(shell::ScreenId::frmsamenvatting));
     }
 
     Screen &open()
@@ -97,12 +115,25 @@ struct Visit {
 
     static int indexOf(Time t) { return t.hour % 12 * (60 / stap) + t.minute / stap; }
 
-    // Start, with the random source fed so that the quiz asks `t`; it never asks the time on show.
+    static std::vector<Time> times()
+    {
+        std::vector<Time> all;
+        for (int vraag = 0; vraag < vragen; ++vraag)
+            all.push_back({vraag / (60 / stap) == 0 ? 12 : vraag / (60 / stap), vraag % (60 / stap) * stap});
+        return all;
+    }
+
+    // The random source fed so that the next Start asks `t`; it never asks the time on show.
+    void feed(Time t)
+    {
+        const std::optional<float> r = oefeningfixture::drawFor(*oefening, registry.random, t, times(), shownTime(screen().klok()));
+        QVERIFY2(r, "the quiz cannot ask this time now");
+        registry.random.values = {*r};
+    }
+    // Start, asking `t`.
     void ask(Time t)
     {
-        const int k = (indexOf(t) - screen().vorigevraag + vragen) % vragen;
-        QVERIFY2(k != 0, "the time on show cannot be asked");
-        registry.random.values = {testsupport::FixedRandom::forWhole(k, vragen - 1)};
+        feed(t);
         click(QStringLiteral("cmdstart"));
     }
 
@@ -186,8 +217,8 @@ void playRound(const QString &shotName)
     testsupport::saveShot(&s, shotName);
 }
 
-// Every other time can come next, each from one value of the random source, and the time
-// on show never does.
+// For a pupil who has answered nothing yet, every other time can come next, each from one
+// value of the random source, and the time on show never does.
 template <class V>
 void everyOtherTimeComesNext(int from)
 {
@@ -196,6 +227,7 @@ void everyOtherTimeComesNext(int from)
     Screen &s = v.open();
     QSet<int> seen;
     for (int k = 1; k < Screen::vragen; ++k) {
+        v.freshPractice();
         s.vorigevraag = std::int16_t(from);
         v.registry.random.values = {testsupport::FixedRandom::forWhole(k, Screen::vragen - 1)};
         s.kiesvraag();
@@ -245,8 +277,7 @@ void byKeysAlone()
             QTest::keyClick(QApplication::focusWidget(), key);
     };
     QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdstart"));
-    const int k = (V::indexOf(asked) - s.vorigevraag + V::vragen) % V::vragen;
-    v.registry.random.values = {testsupport::FixedRandom::forWhole(k, V::vragen - 1)};
+    v.feed(asked);
     press(Qt::Key_Return);
     QCOMPARE(s.gevraagd(), asked);
     QTRY_COMPARE(QApplication::focusWidget(), v.get("cmdminuut_1"));
@@ -277,14 +308,173 @@ void frameClose()
             v.click(name);
     }
     const QStringList before = v.shownButtons();
+    // Once a round was answered, the way out goes by the summary.
+    const bool answered = s.telling().rondes() > 0;
 
     QVERIFY(!s.close());
     QCOMPARE(s.isHidden(), leaves);
-    QCOMPARE(v.menu().isVisible(), leaves);
-    if (leaves)
+    QCOMPARE(v.menu().isVisible(), leaves && !answered);
+    QCOMPARE(v.summary().isVisible(), leaves && answered);
+    if (leaves && !answered)
         QCOMPARE(v.lbllesWhenMenuShown, QString());
-    else
+    if (!leaves)
         QCOMPARE(v.shownButtons(), before);
+}
+
+// A round played through Start: right, or wrong at the first step.
+template <class V>
+void play(V &v, Time asked, bool right)
+{
+    v.ask(asked);
+    const int minuteIndex = asked.minute / V::stap + 1;
+    if (!right) {
+        v.click(QStringLiteral("cmdminuut_%1").arg(minuteIndex % (60 / V::stap) + 1));
+        return;
+    }
+    v.click(QStringLiteral("cmdminuut_%1").arg(minuteIndex));
+    v.click(QStringLiteral("cmduur_%1").arg(verder::namedHour(asked)));
+}
+
+// What one round tells the practice, and so the teacher's record: the activity, the level, the
+// time asked, the words chosen and the kind of mistake.
+inline void rondeColumns()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<Time>("asked");
+    QTest::addColumn<int>("minuteAnswer");
+    QTest::addColumn<int>("hourAnswer");  // 0: the first step is wrong
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<verder::Vergissing>("vergissing");
+}
+
+template <class V>
+void ronde(const QString &level)
+{
+    QFETCH(Variant, variant);
+    QFETCH(Time, asked);
+    QFETCH(int, minuteAnswer);
+    QFETCH(int, hourAnswer);
+    QFETCH(QString, answer);
+    QFETCH(verder::Vergissing, vergissing);
+    V v(variant);
+    oefeningfixture::Rondes told(*v.oefening);
+    auto &s = v.open();
+    v.ask(asked);
+    QVERIFY(told.rondes.empty());
+    v.click(QStringLiteral("cmdminuut_%1").arg(minuteAnswer));
+    if (hourAnswer) {
+        QVERIFY(told.rondes.empty());
+        v.click(QStringLiteral("cmduur_%1").arg(hourAnswer));
+    }
+    QCOMPARE(told.rondes.size(), std::size_t(1));
+    const verder::Ronde &r = told.rondes.front();
+    QCOMPARE(r.activity, s.windowTitle());
+    QCOMPARE(r.level, level);
+    QCOMPARE(r.asked, asked);
+    QCOMPARE(r.answer, answer);
+    QCOMPARE(r.vergissing, vergissing);
+    QVERIFY(qAbs(r.at.secsTo(QDateTime::currentDateTime())) < 60);
+}
+
+// A time answered wrongly comes back through Start three to five rounds later, as the practice
+// the program shares has it: the screen asks what the pupil needs.
+template <class V>
+void wrongTimeComesBack(Time missed)
+{
+    V v;
+    v.open();
+    play(v, missed, false);
+    int back = 0;
+    for (int round = 1; round <= 5 && !back; ++round) {
+        v.registry.random.values = {0.5f, 0.5f};
+        v.click(QStringLiteral("cmdstart"));
+        const Time asked = v.screen().gevraagd();
+        if (asked == missed)
+            back = round;
+        v.click(QStringLiteral("cmdminuut_%1").arg(asked.minute / V::stap + 1));
+        v.click(QStringLiteral("cmduur_%1").arg(verder::namedHour(asked)));
+    }
+    QVERIFY2(back >= 3, qPrintable(QStringLiteral("back after %1 rounds").arg(back)));
+}
+
+// The tally: empty until a round is answered, then how many went right in this visit; under
+// the answers, clear of the clock and the verdict, outside the keys' way and not read.
+template <class V>
+void tally(const QString &shotName)
+{
+    QFETCH(Variant, variant);
+    QFETCH(QList<bool>, rounds);
+    QFETCH(QString, shown);
+    V v(variant);
+    auto &s = v.open();
+    ui::Label *lblgoed = v.label("lblgoed");
+    QCOMPARE(lblgoed->caption(), QString());
+    QVERIFY(lblgoed->isVisible());
+    QCOMPARE(lblgoed->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(lblgoed->reading(), ui::Label::Reading::None);
+    const QList<Time> times{{3, 15}, {9, 45}, {6, 30}, {12, 0}, {5, 15}, {8, 45}};
+    for (qsizetype i = 0; i < rounds.size(); ++i)
+        play(v, times[i % times.size()], rounds[i]);
+    QCOMPARE(lblgoed->caption(), shown);
+    // Clear of everything the pupil reads or presses.
+    QStringList others{QStringLiteral("lblles"), QStringLiteral("lblles2"), QStringLiteral("shapedigitaal"),
+                       QStringLiteral("Shape1"), QStringLiteral("cmdstart"), QStringLiteral("cmdeinde"),
+                       QStringLiteral("Image3")};
+    others << arrayNames(QStringLiteral("cmdminuut"), 60 / V::stap) << arrayNames(QStringLiteral("cmduur"), 12);
+    for (const QString &name : others)
+        QVERIFY2(!lblgoed->geometry().intersects(v.template get<QWidget>(name)->geometry()), qPrintable(name));
+    QVERIFY(s.rect().contains(lblgoed->geometry()));
+    // Wide enough for the largest tally of a long visit.
+    QVERIFY(lblgoed->fontMetrics().horizontalAdvance(verder::tally(188, variant)) < lblgoed->width());
+    testsupport::saveShot(&s, shotName);
+}
+
+// Stop after answered rounds: the summary, then one press of any kind back to the menu; the
+// tally starts again on the next visit.
+template <class V>
+void summary()
+{
+    QFETCH(Variant, variant);
+    QFETCH(QList<bool>, rounds);
+    QFETCH(QString, words);
+    QFETCH(QString, leave);
+    V v(variant);
+    auto &s = v.open();
+    // Three rounds at most, so no time answered wrongly is due back yet.
+    const QList<Time> times{{3, 45}, {9, 15}, {5, 45}};
+    for (qsizetype i = 0; i < rounds.size(); ++i)
+        play(v, times[i % times.size()], rounds[i]);
+    v.click(QStringLiteral("cmdeinde"));
+    verder::frmsamenvatting &summary = v.summary();
+    QVERIFY(s.isHidden());
+    QVERIFY(summary.isVisible());
+    QVERIFY(!v.menu().isVisible());
+    QVERIFY(!v.registry.screens.mainWindow().isEnabled());
+    QCOMPARE(summary.lblles->caption(), words);
+    QCOMPARE(summary.lblles->reading(), ui::Label::Reading::Whole);
+    testsupport::saveShot(&summary, QStringLiteral("frmsamenvatting-") + QLatin1String(QTest::currentDataTag()));
+
+    if (leave == u"Enter" || leave == u"Space") {
+        QVERIFY(QTest::qWaitForWindowActive(&summary));
+        QTRY_COMPARE(QApplication::focusWidget(), summary.cmdeinde);
+        QTest::keyClick(QApplication::focusWidget(), leave == u"Enter" ? Qt::Key_Return : Qt::Key_Space);
+    } else if (leave == u"Stop") {
+        QTest::mouseClick(summary.cmdeinde, Qt::LeftButton);
+    } else if (leave == u"words") {
+        QTest::mouseClick(&summary, Qt::LeftButton, {}, summary.lblles->geometry().center());
+    } else if (leave == u"close box") {
+        QVERIFY(!summary.close());
+    }
+    QVERIFY(summary.isHidden());
+    QVERIFY(v.menu().isVisible());
+    QVERIFY(!v.registry.screens.mainWindow().isEnabled());
+
+    // A new visit: a fresh tally, and Stop with nothing answered goes straight to the menu.
+    v.open();
+    QCOMPARE(v.label("lblgoed")->caption(), QString());
+    v.click(QStringLiteral("cmdeinde"));
+    QVERIFY(v.menu().isVisible());
+    QVERIFY(summary.isHidden());
 }
 
 } // namespace quiz

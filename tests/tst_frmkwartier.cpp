@@ -30,6 +30,13 @@ private slots:
     void endAndReturn();
     void frameClose_data();
     void frameClose();
+    void ronde_data();
+    void ronde();
+    void wrongTimeComesBack();
+    void tally_data();
+    void tally();
+    void summary_data();
+    void summary();
 };
 
 void tst_frmkwartier::firstShow()
@@ -159,6 +166,7 @@ void tst_frmkwartier::onlyQuartersAreAsked()
     frmkwartier &s = v.open();
     QSet<int> minutes;
     for (int k = 1; k < frmkwartier::vragen; ++k) {
+        v.freshPractice();
         s.vorigevraag = 0;
         v.registry.random.values = {testsupport::FixedRandom::forWhole(k, frmkwartier::vragen - 1)};
         s.kiesvraag();
@@ -204,15 +212,18 @@ void tst_frmkwartier::endAndReturn()
     v.click(QStringLiteral("cmduur_6"));
     QVERIFY(v.label("lblles3")->isVisible());
     v.click(QStringLiteral("cmdeinde"));
-    // Tidied before the menu comes up; the clock keeps its time for the next visit.
-    QCOMPARE(v.lbllesWhenMenuShown, QString());
+    // Tidied before the summary comes up; the clock keeps its time for the next visit.
     QVERIFY(s.isHidden());
+    QVERIFY(v.summary().isVisible());
+    QCOMPARE(v.summary().lblles->caption(), QStringLiteral("Je had er 1 van de 1 goed."));
+    QTest::mouseClick(v.summary().cmdeinde, Qt::LeftButton);
+    QCOMPARE(v.lbllesWhenMenuShown, QString());
     QVERIFY(v.menu().isVisible());
     QVERIFY(!v.registry.screens.mainWindow().isEnabled());
     QVERIFY(!v.label("lblles3")->isVisible());
     QCOMPARE(quiz::ends(v.line("lijnuur")), quiz::hourHandAt({5, 45}));
 
-    s.showForm();
+    v.open();
     QCOMPARE(v.shownButtons(), quiz::startAndEnd);
     v.ask({6, 0});
     QCOMPARE(s.gevraagd(), (Time{6, 0}));
@@ -231,6 +242,57 @@ void tst_frmkwartier::frameClose_data()
 }
 
 void tst_frmkwartier::frameClose() { quiz::frameClose<Visit>(); }
+
+void tst_frmkwartier::ronde_data()
+{
+    quiz::rondeColumns();
+    using verder::Vergissing;
+    const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+    QTest::newRow("right") << nl << Time{3, 15} << 2 << 3 << "kwart over 3" << Vergissing::Geen;
+    QTest::newRow("right, Flemish") << vl << Time{3, 15} << 2 << 3 << "kwart na 3" << Vergissing::Geen;
+    QTest::newRow("the hour after half") << nl << Time{3, 30} << 3 << 3 << "half 3" << Vergissing::UurErnaast;
+    QTest::newRow("kwart over 3 for kwart voor 4, first step")
+        << nl << Time{3, 45} << 2 << 0 << "kwart over" << Vergissing::VoorOver;
+    QTest::newRow("kwart na for kwart voor, Flemish") << vl << Time{3, 45} << 2 << 0 << "kwart na" << Vergissing::VoorOver;
+    QTest::newRow("a quarter off") << nl << Time{6, 0} << 2 << 0 << "kwart over" << Vergissing::Buurstap;
+}
+
+void tst_frmkwartier::ronde() { quiz::ronde<Visit>(QStringLiteral("kwartieren")); }
+
+void tst_frmkwartier::wrongTimeComesBack() { quiz::wrongTimeComesBack<Visit>({3, 45}); }
+
+void tst_frmkwartier::tally_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QList<bool>>("rounds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one right") << Variant::Netherlands << QList<bool>{true} << "1 goed";
+    QTest::newRow("one wrong") << Variant::Netherlands << QList<bool>{false} << "0 goed";
+    QTest::newRow("three of five") << Variant::Netherlands << QList<bool>{true, true, false, true, false} << "3 goed";
+    QTest::newRow("Flemish") << Variant::Flanders << QList<bool>{true, true, false} << "2 juist";
+}
+
+void tst_frmkwartier::tally() { quiz::tally<Visit>(QStringLiteral("frmkwartier-telling-") + QLatin1String(QTest::currentDataTag())); }
+
+void tst_frmkwartier::summary_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QList<bool>>("rounds");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("leave");
+    const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+    QTest::newRow("all right, Enter") << nl << QList<bool>{true, true} << "Je had er 2 van de 2 goed." << "Enter";
+    QTest::newRow("one wrong, Space") << nl << QList<bool>{true, false, true}
+                                      << "Je had er 2 van de 3 goed.\r\nNog oefenen: kwart over." << "Space";
+    QTest::newRow("two wrong, Stop") << nl << QList<bool>{false, false, true}
+                                     << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor en kwart over." << "Stop";
+    QTest::newRow("a kind twice, words") << nl << QList<bool>{false, true, false}
+                                         << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor." << "words";
+    QTest::newRow("Flemish, close box") << vl << QList<bool>{true, false}
+                                        << "Je had er 1 op 2 juist.\r\nNog oefenen: kwart na." << "close box";
+}
+
+void tst_frmkwartier::summary() { quiz::summary<Visit>(); }
 
 KLOK_TEST_MAIN(tst_frmkwartier)
 #include "tst_frmkwartier.moc"

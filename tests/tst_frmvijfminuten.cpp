@@ -27,6 +27,13 @@ private slots:
     void byKeysAlone();
     void frameClose_data();
     void frameClose();
+    void ronde_data();
+    void ronde();
+    void wrongTimeComesBack();
+    void tally_data();
+    void tally();
+    void summary_data();
+    void summary();
 };
 
 void tst_frmvijfminuten::firstShow()
@@ -179,6 +186,51 @@ void tst_frmvijfminuten::frameClose_data()
 }
 
 void tst_frmvijfminuten::frameClose() { quiz::frameClose<Visit>(); }
+
+void tst_frmvijfminuten::ronde_data()
+{
+    quiz::rondeColumns();
+    using verder::Vergissing;
+    const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
+    QTest::newRow("right") << nl << Time{3, 25} << 6 << 4 << "vijf voor half 4" << Vergissing::Geen;
+    QTest::newRow("vijf over half for vijf voor half, first step")
+        << nl << Time{3, 25} << 8 << 0 << "vijf over half" << Vergissing::VoorHalfOverHalf;
+    QTest::newRow("vijf na half for vijf voor half, Flemish")
+        << vl << Time{3, 25} << 8 << 0 << "vijf na half" << Vergissing::VoorHalfOverHalf;
+    QTest::newRow("tien over for vijf over") << nl << Time{7, 5} << 3 << 0 << "tien over" << Vergissing::Buurstap;
+    QTest::newRow("the hour before") << nl << Time{3, 25} << 6 << 3 << "vijf voor half 3" << Vergissing::UurErnaast;
+    QTest::newRow("far off") << nl << Time{7, 5} << 7 << 0 << "half" << Vergissing::Anders;
+}
+
+void tst_frmvijfminuten::ronde() { quiz::ronde<Visit>(QStringLiteral("vijf minuten")); }
+
+void tst_frmvijfminuten::wrongTimeComesBack() { quiz::wrongTimeComesBack<Visit>({3, 25}); }
+
+void tst_frmvijfminuten::tally_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QList<bool>>("rounds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two of three") << Variant::Netherlands << QList<bool>{true, false, true} << "2 goed";
+    QTest::newRow("Flemish") << Variant::Flanders << QList<bool>{true} << "1 juist";
+}
+
+void tst_frmvijfminuten::tally()
+{
+    quiz::tally<Visit>(QStringLiteral("frmvijfminuten-telling-") + QLatin1String(QTest::currentDataTag()));
+}
+
+void tst_frmvijfminuten::summary_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QList<bool>>("rounds");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("two wrong") << Variant::Netherlands << QList<bool>{false, true, false}
+                               << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor." << "Enter";
+}
+
+void tst_frmvijfminuten::summary() { quiz::summary<Visit>(); }
 
 KLOK_TEST_MAIN(tst_frmvijfminuten)
 #include "tst_frmvijfminuten.moc"

@@ -4,6 +4,7 @@
 
 #include "clock/anyminute.h"
 #include "clock/clockface.h"
+#include "oefeningfixture.h"
 #include "screenreader.h"
 #include "testsupport.h"
 #include "ui/keyboard.h"
@@ -12,6 +13,7 @@
 #include "ui/utterance.h"
 #include "ui/valuereading.h"
 #include "verder/colours.h"
+#include "verder/frmsamenvatting.h"
 #include "verder/frmzetklok.h"
 #include "verder/wijzerklok.h"
 #include "verder/zinnen.h"
@@ -38,6 +40,7 @@ Q_DECLARE_METATYPE(verder::Variant)
 Q_DECLARE_METATYPE(verder::zetklok::Hands)
 Q_DECLARE_METATYPE(verder::zetklok::Hand)
 Q_DECLARE_METATYPE(verder::zetklok::Rule)
+Q_DECLARE_METATYPE(verder::Vergissing)
 
 namespace verder::zetklok {
 // Hands in a failure message: "minute 15, hour place 36".
@@ -53,9 +56,10 @@ const QColor green = verder::rightBack;
 const QColor red = verder::wrongBack;
 const QColor lit(255, 255, 0);
 
-// The screen with an exact random source and a stand-in menu.
+// The screen with an exact random source, the practice it shares, the summary and a stand-in menu.
 struct Visit {
     testsupport::Registry registry;
+    verder::Oefening oefening{registry.random};
     std::unique_ptr<frmzetklok> owned;
     QString lbllesWhenMenuShown = QStringLiteral("(menu not shown)");
 
@@ -66,12 +70,19 @@ struct Visit {
             return std::make_unique<testsupport::StandIn>(
                 QStringLiteral("frmverder"), [this] { lbllesWhenMenuShown = label("lblles")->caption(); });
         });
-        owned = std::make_unique<frmzetklok>(registry.screens, variant);
+        registry.screens.registerScreen(shell::ScreenId::frmsamenvatting, [](shell::Screens &s) {
+            return std::make_unique<verder::frmsamenvatting>(s);
+        });
+        owned = std::make_unique<frmzetklok>(registry.screens, variant, oefening);
         owned->showForm();
     }
 
     frmzetklok &screen() { return *owned; }
     ui::Form &menu() { return registry.screens.screen(shell::ScreenId::frmverder); }
+    verder::frmsamenvatting &summary()
+    {
+        return static_cast<verder::frmsamenvatting &>(registry.screens.screen(shell::ScreenId::frmsamenvatting));
+    }
     template <class T = ui::Button>
     T *get(const QString &name) { return testsupport::control<T>(owned.get(), name); }
     ui::Label *label(const QString &name) { return get<ui::Label>(name); }
@@ -88,19 +99,13 @@ struct Visit {
         QCOMPARE(owned->gevraagd(), t);
     }
     // The random source fed so that the next Start asks `t`: the draw that gives it, for the
-    // hands on the clock and the question on show.
+    // hands on the clock and what the practice has seen.
     void feed(Time t)
     {
-        const std::optional<Time> last = owned->vraagGesteld() ? std::optional<Time>(owned->gevraagd()) : std::nullopt;
-        constexpr int draws = 4096;
-        for (int i = 0; i < draws; ++i) {
-            const float r = (float(i) + 0.5f) / draws;
-            if (question(owned->level(), r, hands(), last) == t) {
-                registry.random.values = {r};
-                return;
-            }
-        }
-        QFAIL("the screen cannot ask this time now");
+        const std::optional<float> r =
+            oefeningfixture::drawFor(oefening, registry.random, t, askedTimes(owned->level()), shownTime(hands()));
+        QVERIFY2(r, "the screen cannot ask this time now");
+        registry.random.values = {*r};
     }
 
     QStringList shownButtons()
@@ -990,8 +995,10 @@ private slots:
         v.screen().klok().zet({0, 60});
         v.click("cmdklaar");
         v.click("cmdeinde");
-        QCOMPARE(v.lbllesWhenMenuShown, QString());
         QVERIFY(s.isHidden());
+        QVERIFY(v.summary().isVisible());
+        QTest::mouseClick(v.summary().cmdeinde, Qt::LeftButton);
+        QCOMPARE(v.lbllesWhenMenuShown, QString());
         QVERIFY(v.menu().isVisible());
         QVERIFY(!v.screen().vraagGesteld());
         s.showForm();
@@ -1021,7 +1028,135 @@ private slots:
             v.click("cmdklaar");
         QVERIFY(!v.screen().close());
         QCOMPARE(v.screen().isHidden(), leaves);
-        QCOMPARE(v.menu().isVisible(), leaves);
+        // A judged clock is an answered round: the way out goes by the summary.
+        QCOMPARE(v.menu().isVisible(), leaves && !judged);
+        QCOMPARE(v.summary().isVisible(), leaves && judged);
+    }
+
+    // What "klaar" tells the practice, and so the teacher's record: the level, the time asked,
+    // the time set and the kind of mistake. Only the first klaar on a question counts: setting
+    // the hands again after a verdict, or klaar again, is another try at the same round.
+    void ronde_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Time>("asked");
+        QTest::addColumn<Hands>("set");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<verder::Vergissing>("vergissing");
+        using verder::Vergissing;
+        QTest::newRow("right") << 3 << Time{3, 45} << handsOf({3, 45}) << "kwartieren" << "3:45" << Vergissing::Geen;
+        QTest::newRow("hands swapped") << 1 << Time{3, 0} << Hands{15, 0} << "hele uren" << "ongeveer 12:15"
+                                       << Vergissing::WijzersVerwisseld;
+        QTest::newRow("hour hand on the number") << 2 << Time{3, 30} << Hands{30, 36} << "halve uren"
+                                                 << "tussen 2:30 en 3:30" << Vergissing::UurwijzerOpGetal;
+        QTest::newRow("voor half and over half") << 4 << Time{3, 25} << Hands{35, 41} << "vijf minuten" << "ongeveer 3:35"
+                                                 << Vergissing::VoorHalfOverHalf;
+        QTest::newRow("voor and over") << 3 << Time{3, 45} << Hands{15, 45} << "kwartieren" << "tussen 3:15 en 4:15"
+                                       << Vergissing::VoorOver;
+        QTest::newRow("an hour off") << 2 << Time{3, 30} << handsOf({4, 30}) << "halve uren" << "4:30"
+                                     << Vergissing::UurErnaast;
+    }
+    void ronde()
+    {
+        QFETCH(int, niveau);
+        QFETCH(Time, asked);
+        QFETCH(Hands, set);
+        QFETCH(QString, level);
+        QFETCH(QString, answer);
+        QFETCH(verder::Vergissing, vergissing);
+        Visit v;
+        oefeningfixture::Rondes told(v.oefening);
+        v.click(levels[niveau - 1]);
+        v.ask(asked);
+        v.screen().klok().zet(set);
+        QVERIFY(told.rondes.empty());
+        v.click("cmdklaar");
+        QCOMPARE(told.rondes.size(), std::size_t(1));
+        const verder::Ronde &r = told.rondes.front();
+        QCOMPARE(r.activity, QStringLiteral("zet de klok"));
+        QCOMPARE(r.level, level);
+        QCOMPARE(r.asked, asked);
+        QCOMPARE(r.answer, answer);
+        QCOMPARE(r.vergissing, vergissing);
+        QCOMPARE(v.label("lblgoed")->caption(), verder::tally(vergissing == verder::Vergissing::Geen ? 1 : 0, Variant::Netherlands));
+
+        // Tried again on the same question: neither the practice nor the tally counts it.
+        v.click("cmdklaar");
+        v.screen().klok().zet(handsOf(asked));
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), green);
+        QCOMPARE(told.rondes.size(), std::size_t(1));
+        QCOMPARE(v.label("lblgoed")->caption(), verder::tally(vergissing == verder::Vergissing::Geen ? 1 : 0, Variant::Netherlands));
+        // The next question is a round of its own.
+        v.click("cmdstart");
+        v.click("cmdklaar");
+        QCOMPARE(told.rondes.size(), std::size_t(2));
+    }
+
+    // A time set wrongly comes back three to five questions later.
+    void wrongTimeComesBack()
+    {
+        Visit v;
+        v.click(levels[3]);
+        v.ask({3, 25});
+        v.screen().klok().zet({35, 41});
+        v.click("cmdklaar");
+        int back = 0;
+        for (int round = 1; round <= 5 && !back; ++round) {
+            v.registry.random.values = {0.5f};
+            v.click("cmdstart");
+            if (v.screen().gevraagd() == Time{3, 25})
+                back = round;
+            v.screen().klok().zet(handsOf(v.screen().gevraagd()));
+            v.click("cmdklaar");
+        }
+        QVERIFY2(back >= 3, qPrintable(QStringLiteral("back after %1 questions").arg(back)));
+    }
+
+    // The tally under the digital time, clear of the levels, the clock and the verdict; the
+    // summary on the way out, in the Flemish words too; one click back to the menu.
+    void tallyAndSummary_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<QString>("tally");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("Nederlands") << Variant::Netherlands << "1 goed"
+                                    << "Je had er 1 van de 2 goed.\r\nNog oefenen: vijf over half en vijf voor half.";
+        QTest::newRow("Vlaams") << Variant::Flanders << "1 juist"
+                                << "Je had er 1 op 2 juist.\r\nNog oefenen: vijf na half en vijf voor half.";
+    }
+    void tallyAndSummary()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(QString, tally);
+        QFETCH(QString, words);
+        Visit v(variant);
+        ui::Label *lblgoed = v.label("lblgoed");
+        QCOMPARE(lblgoed->caption(), QString());
+        QCOMPARE(lblgoed->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(lblgoed->reading(), ui::Label::Reading::None);
+        v.click(levels[3]);
+        v.ask({3, 25});
+        v.screen().klok().zet({35, 41});
+        v.click("cmdklaar");
+        v.ask({9, 0});
+        v.screen().klok().zet(handsOf({9, 0}));
+        v.click("cmdklaar");
+        QCOMPARE(lblgoed->caption(), tally);
+        for (const char *name : {"lblles", "lblles2", "shapedigitaal", "klokvlak", "cmdniveau_3", "cmdniveau_4",
+                                 "cmdstart", "cmdeinde", "cmdklaar", "Image3"})
+            QVERIFY2(!lblgoed->geometry().intersects(v.get<QWidget>(name)->geometry()), name);
+        testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-telling-") + QLatin1String(QTest::currentDataTag()));
+
+        v.click("cmdeinde");
+        QVERIFY(v.screen().isHidden());
+        QVERIFY(v.summary().isVisible());
+        QCOMPARE(v.summary().lblles->caption(), words);
+        QCOMPARE(lblgoed->caption(), QString());
+        QTest::mouseClick(&v.summary(), Qt::LeftButton, {}, v.summary().Imgzon->geometry().center());
+        QVERIFY(v.summary().isHidden());
+        QVERIFY(v.menu().isVisible());
     }
 };
 

@@ -29,7 +29,7 @@ private:
 
 
 const char *names[] = {"frmmecenaat1", "frmbasis",  "frmuur",      "frmuurhalf",     "frmuurenhalf", "frmleeruur",
-                       "frminfo",      "frmverder", "frmkwartier", "frmvijfminuten", "frmminutenles", "frmzetklok"};
+                       "frminfo",      "frmverder", "frmkwartier", "frmvijfminuten", "frmminutenles", "frmzetklok", "frmsamenvatting"};
 static_assert(std::size(names) == shell::screenCount, "a name for every screen");
 
 } // namespace

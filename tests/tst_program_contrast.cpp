@@ -43,7 +43,7 @@ class Walk {
 public:
     Walk()
     {
-        app::registerVerderScreens(m_registry.screens, verder::Variant::Netherlands);
+        app::registerVerderScreens(m_registry.screens, verder::Variant::Netherlands, m_oefening);
         m_registry.screens.navigation().setMenu(ScreenId::frmverder);
         menu();
         quiz<verder::frmkwartier>(ScreenId::frmkwartier);
@@ -187,6 +187,7 @@ private:
     }
 
     testsupport::Registry m_registry;
+    verder::Oefening m_oefening{m_registry.random};
 };
 
 bool hueWithin(QColor c, int from, int to)

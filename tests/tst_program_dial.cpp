@@ -26,13 +26,14 @@ namespace {
 // A clock screen of the second part, its hands set to a time, one of them taken away.
 struct ClockScreen {
     testsupport::Registry registry;
+    verder::Oefening oefening{registry.random};
     ui::Form *form = nullptr;
     std::function<void(Time)> set;
     QString hourHand, minuteHand;
 
     explicit ClockScreen(ScreenId id)
     {
-        app::registerVerderScreens(registry.screens, verder::Variant::Netherlands);
+        app::registerVerderScreens(registry.screens, verder::Variant::Netherlands, oefening);
         form = &registry.screens.screen(id);
         if (auto *s = dynamic_cast<verder::frmkwartier *>(form))
             set = [s](Time t) { s->klok().zet(t); };

@@ -18,6 +18,8 @@
 #include "ui/colors.h"
 #include "verder/frmminutenles.h"
 #include "verder/colours.h"
+#include "verder/frmkwartier.h"
+#include "verder/frmvijfminuten.h"
 #include "verder/frmzetklok.h"
 #include "verder/tijdwoorden.h"
 
@@ -46,13 +48,14 @@ namespace {
 // The screens in the registry's order, then the backdrop. The first part's program has the
 // first seven; the second part's, started with its variant, has all of them, its own menu
 // standing where the exercise menu does.
-enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Verder, Kwartier, Vijf, Minutenles, Zetklok, Main, None };
+enum class Win { Entry, Menu, Uur, Half, Mixed, Lesson, Info, Verder, Kwartier, Vijf, Minutenles, Zetklok, Samenvatting,
+                 Main, None };
 constexpr int screenCount = shell::screenCount;
 static_assert(int(Win::Entry) == int(ScreenId::frmmecenaat1) && int(Win::Mixed) == int(ScreenId::frmuurenhalf)
               && int(Win::Info) == int(ScreenId::frminfo) && int(Win::Verder) == int(ScreenId::frmverder)
               && int(Win::Kwartier) == int(ScreenId::frmkwartier) && int(Win::Vijf) == int(ScreenId::frmvijfminuten)
               && int(Win::Minutenles) == int(ScreenId::frmminutenles) && int(Win::Zetklok) == int(ScreenId::frmzetklok)
-              && int(Win::Main) == screenCount);
+              && int(Win::Samenvatting) == int(ScreenId::frmsamenvatting) && int(Win::Main) == screenCount);
 
 bool isQuiz(Win w) { return w == Win::Kwartier || w == Win::Vijf; }
 bool hasClock(Win w)
@@ -63,7 +66,7 @@ bool isMenu(Win w) { return w == Win::Menu || w == Win::Verder; }
 
 const char *const winNames[] = {"frmmecenaat1", "frmbasis", "frmuur", "frmuurhalf", "frmuurenhalf",
                                 "frmleeruur", "frminfo", "frmverder", "frmkwartier", "frmvijfminuten",
-                                "frmminutenles", "frmzetklok", "MDIForm2", "(none)"};
+                                "frmminutenles", "frmzetklok", "frmsamenvatting", "MDIForm2", "(none)"};
 
 QString nameOf(Win w) { return QLatin1String(winNames[int(w)]); }
 
@@ -130,10 +133,9 @@ struct ScreenModel {
     Ex state = Ex::Idle;
 };
 
-// A quiz of the second part: which of its times it showed last and which it asks.
+// A quiz of the second part: the time it asks, which its clock shows from Start on.
 struct Quiz {
     int words;  // the first step's answers: 4 quarters or 12 five-minute steps
-    int last;   // the index of the time shown last, 12:00 being 0
     Time asked{4, 0};
     int step() const { return 60 / words; }
     int count() const { return 12 * words; }
@@ -148,6 +150,14 @@ struct SetClock {
     int minuteHand = 0;
     int hourPlace = 0;
     int step() const { return std::array{60, 30, 15, 5}[std::size_t(level - 1)]; }
+    bool counted = false;  // the question's first klaar was counted
+};
+
+// One visit of a practice: its answered rounds, how many went right, whether any went wrong.
+struct Tally {
+    int rounds = 0;
+    int right = 0;
+    bool mistakes = false;
 };
 
 class Model {
@@ -311,6 +321,10 @@ public:
         case Win::Zetklok:
             zetklokClick(control);
             break;
+        case Win::Samenvatting:
+            // Its one button, or its words: one press goes on to the menu.
+            returnToMenu(Win::Samenvatting);
+            break;
         default:
             break;
         }
@@ -335,6 +349,9 @@ public:
             break;
         case Win::Minutenles:
             minutenlesEnd();
+            break;
+        case Win::Samenvatting:
+            returnToMenu(Win::Samenvatting);
             break;
         default:
             break;
@@ -379,17 +396,44 @@ public:
         const SetClock &z = m_zet;
         if (t.hour < 1 || t.hour > 12 || t.minute % z.step() != 0)
             return QStringLiteral("zet de klok asks %1:%2 at level %3").arg(t.hour).arg(t.minute).arg(z.level);
-        if (z.asked && *z.asked == t)
+        if ((z.asked && *z.asked == t) || (m_lastAsked && *m_lastAsked == t))
             return QStringLiteral("zet de klok asks %1:%2 again").arg(t.hour).arg(t.minute);
         if (t.minute == z.minuteHand && placeOf(t) == z.hourPlace)
             return QStringLiteral("zet de klok asks %1:%2, the time it shows").arg(t.hour).arg(t.minute);
         m_zet.asked = t;
+        m_lastAsked = t;
         m_zetAwaits = false;
         at(Win::Zetklok).captions["lblles"] = zetQuestion();
         return {};
     }
     // Start was pressed on zet de klok: the question it drew is read off the program.
     bool awaitsQuestion() const { return m_zetAwaits; }
+    // The same for a quiz: any of its times but the one on its clock and the one asked last in
+    // any practice; the hands go there.
+    QString quizAsked(Win w, Time t)
+    {
+        Quiz &q = quizOf(w);
+        m_quizAwaits = Win::None;
+        const QString name = nameOf(w);
+        if (t.hour < 1 || t.hour > 12 || t.minute % q.step() != 0)
+            return QStringLiteral("%1 asks %2:%3").arg(name).arg(t.hour).arg(t.minute);
+        if (t == q.asked || (m_lastAsked && *m_lastAsked == t))
+            return QStringLiteral("%1 asks %2:%3 again").arg(name).arg(t.hour).arg(t.minute);
+        q.asked = t;
+        m_lastAsked = t;
+        ScreenModel &s = at(w);
+        s.hour = anyHour(t);
+        s.minute = anyMinute(t);
+        return {};
+    }
+    Win awaitsQuizQuestion() const { return m_quizAwaits; }
+    // Start asks the practice for a time: one reseed, and one value unless a time missed
+    // before is due back, which the model reads off the program.
+    void practiceDrew(bool fromTheDeck)
+    {
+        if (fromTheDeck && !m_values.empty())
+            m_values.pop_front();
+    }
     static int placeOf(Time t) { return t.hour % 12 * 12 + t.minute / 5; }
     static Time lessonTime(int n)
     {
@@ -742,7 +786,6 @@ private:
         for (Win w : {Win::Kwartier, Win::Vijf}) {
             Quiz &q = m_quiz[w == Win::Kwartier ? 0 : 1];
             q.words = w == Win::Kwartier ? 4 : 12;
-            q.last = 4 * q.words;  // four o'clock shows until the first question
             auto &s = at(w);
             for (int i = 1; i <= q.words; ++i) {
                 s.tabOrder << array("cmdminuut", i);
@@ -756,7 +799,7 @@ private:
             s.shown = {"cmdstart", "cmdeinde", "lijnminuut"};
             s.hour = anyHour(q.asked);
             s.minute = anyMinute(q.asked);
-            clearTexts(s, {"lblles", "lblles2", "lblles3"});
+            clearTexts(s, {"lblles", "lblles2", "lblles3", "lblgoed"});
         }
 
         auto &les = at(Win::Minutenles);
@@ -772,7 +815,11 @@ private:
         zet.tabOrder << "cmdstart" << "cmdtip" << "minuutwijzer" << "uurwijzer" << "cmdklaar" << "cmdeinde";
         zet.shown = {"cmdniveau_1", "cmdniveau_2", "cmdniveau_3", "cmdniveau_4", "cmdstart", "cmdeinde",
                      "minuutwijzer", "uurwijzer"};
-        clearTexts(zet, {"lblles", "lblles2", "lblles3"});
+        clearTexts(zet, {"lblles", "lblles2", "lblles3", "lblgoed"});
+
+        auto &summary = at(Win::Samenvatting);
+        summary.tabOrder = {"cmdeinde"};
+        summary.shown = {"cmdeinde"};
     }
 
     Quiz &quizOf(Win w) { return m_quiz[w == Win::Kwartier ? 0 : 1]; }
@@ -815,11 +862,9 @@ private:
         Quiz &q = quizOf(w);
         if (control == "cmdstart") {
             hide(s, "cmdeinde");
-            // Any of the other times, as the draw says: never the one on the clock.
-            q.last = (q.last + draw(q.count() - 1)) % q.count();
-            q.asked = {q.last / q.words == 0 ? 12 : q.last / q.words, q.last % q.words * q.step()};
-            s.hour = anyHour(q.asked);
-            s.minute = anyMinute(q.asked);
+            // The practice's draw; which time it gives is read off the screen.
+            ++m_draws;
+            m_quizAwaits = w;
             wis(s);
             ask(s, crlf + " de rode minuutwijzer: " + crlf + " het is ... ");
             for (int i = 1; i <= q.words; ++i)
@@ -829,13 +874,14 @@ private:
         } else if (control == "cmdeinde") {
             wis(s);
             s.state = Ex::Idle;
-            returnToMenu(w);
+            leavePractice(w);
         } else if (control.startsWith("cmdminuut")) {
             const int minute = (control.section(u'_', 1).toInt() - 1) * q.step();
             for (int i = 1; i <= q.words; ++i)
                 hide(s, array("cmdminuut", i));
             if (minute != q.asked.minute) {
                 wrong(s, q.asked);
+                answered(w, false);
                 s.state = Ex::WrongWords;
             } else {
                 const QString open = minute == 0 ? QStringLiteral("... uur")
@@ -856,8 +902,10 @@ private:
                 hide(s, array("cmduur", i));
             if (N == hourNamed(q.asked)) {
                 right(s, q.asked);
+                answered(w, true);
             } else {
                 wrong(s, q.asked);
+                answered(w, false);
                 s.state = Ex::Wrong;
             }
             show(s, "cmdstart");
@@ -889,6 +937,45 @@ private:
         s.hour = anyHour(lessonTime(1));
         s.minute = anyMinute(lessonTime(1));
         m_lesQuarter = 0;
+    }
+
+    // A round answered: the tally shows how many went right in this visit; a wrong one
+    // plans its return, which takes a reseed and a value.
+    void answered(Win w, bool right)
+    {
+        Tally &t = m_tally[w];
+        ++t.rounds;
+        if (right)
+            ++t.right;
+        else {
+            t.mistakes = true;
+            draw(1);
+        }
+        at(w).captions["lblgoed"] = QString::number(t.right) + (m_variant == Variant::Flanders ? " juist" : " goed");
+    }
+    // Stop: after answered rounds the summary, its words as the visit went; else the menu. The
+    // next visit tallies afresh.
+    void leavePractice(Win w)
+    {
+        const Tally t = m_tally[w];
+        m_tally[w] = {};
+        at(w).captions["lblgoed"] = QString();
+        if (t.rounds == 0) {
+            returnToMenu(w);
+            return;
+        }
+        ScreenModel &summary = at(Win::Samenvatting);
+        const QString score = m_variant == Variant::Flanders ? QStringLiteral("Je had er %1 op %2 juist.")
+                                                             : QStringLiteral("Je had er %1 van de %2 goed.");
+        summary.captions.remove("lblles");
+        summary.captionStarts.remove("lblles");
+        if (t.mistakes)
+            summary.captionStarts["lblles"] = score.arg(t.right).arg(t.rounds) + crlf + "Nog oefenen: ";
+        else
+            summary.captions["lblles"] = score.arg(t.right).arg(t.rounds);
+        showWindow(Win::Samenvatting);
+        m_mainEnabled = false;
+        hideWindow(w);
     }
 
     QString zetQuestion() const
@@ -926,8 +1013,9 @@ private:
             if (m_zet.asked)
                 endQuestion(s);
         } else if (control == "cmdstart") {
-            draw(1);  // the program's draw; which time it gives is read off the screen
+            ++m_draws;  // the practice's draw; which time it gives is read off the screen
             m_zetAwaits = true;
+            m_zet.counted = false;
             m_zet.tip = false;
             m_zet.judged = false;
             wis(s);
@@ -942,7 +1030,13 @@ private:
             showTip();
         } else if (control == "cmdklaar") {
             const Time t = *m_zet.asked;
-            if (m_zet.minuteHand == t.minute && m_zet.hourPlace == placeOf(t)) {
+            const bool isRight = m_zet.minuteHand == t.minute && m_zet.hourPlace == placeOf(t);
+            // Only the first klaar on a question is a round; after it the pupil tries again.
+            if (!m_zet.counted) {
+                m_zet.counted = true;
+                answered(Win::Zetklok, isRight);
+            }
+            if (isRight) {
                 right(s, t);
             } else {
                 // Wrong: what was asked and what the clock shows, and one sentence why.
@@ -958,7 +1052,7 @@ private:
             showStart(s, true);
         } else if (control == "cmdeinde") {
             endQuestion(s);
-            returnToMenu(Win::Zetklok);
+            leavePractice(Win::Zetklok);
         }
     }
 
@@ -978,6 +1072,9 @@ private:
     int m_lesQuarter = 0;
     SetClock m_zet;
     bool m_zetAwaits = false;
+    Win m_quizAwaits = Win::None;
+    std::optional<Time> m_lastAsked;  // by any practice: never asked twice in a row
+    QHash<Win, Tally> m_tally;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1019,7 +1116,7 @@ public:
     {
         app::registerAllScreens(registry.screens);
         if (verder) {
-            app::registerVerderScreens(registry.screens, *verder);
+            app::registerVerderScreens(registry.screens, *verder, oefening);
             registry.screens.navigation().setMenu(ScreenId::frmverder);
         }
         // The about screen as the program builds it, with its farewell kept from ticking: the
@@ -1067,6 +1164,7 @@ public:
     }
 
     testsupport::Registry registry;
+    verder::Oefening oefening{registry.random};
 };
 
 QString pointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
@@ -1426,6 +1524,8 @@ private:
                     choices.append({Action(Action::Click, w, control), weight});
             if (const QString right = rightAnswer(w); !right.isEmpty())
                 choices.append({Action(Action::Click, w, right), weight * 8});
+            if (w == Win::Samenvatting)
+                choices.append({Action(Action::Click, w, QStringLiteral("lblles")), weight});
         }
         choices.append({Action(Action::Enter), 10});
         choices.append({Action(Action::Space), 6});
@@ -1473,6 +1573,12 @@ private:
             QWidget *target = form->findChild<QWidget *>(action.control);
             if (!target)
                 return QStringLiteral("%1 has no control %2").arg(nameOf(action.window), action.control);
+            // The summary's words take no click themselves: it goes to the screen under them.
+            if (qobject_cast<ui::Label *>(target)) {
+                m_model->click(action.window, action.control);
+                QTest::mouseClick(form, Qt::LeftButton, {}, target->geometry().center());
+                break;
+            }
             // Only what lies on top at that spot takes the click.
             const QPoint spot = target->mapTo(form, target->rect().center());
             QWidget *hit = form->childAt(spot);
@@ -1540,8 +1646,17 @@ private:
         }
         }
         program.settle();
-        if (m_model->awaitsQuestion())
-            return m_model->asked(static_cast<verder::frmzetklok *>(program.window(Win::Zetklok))->gevraagd());
+        if (m_model->awaitsQuestion() || m_model->awaitsQuizQuestion() != Win::None) {
+            const auto &random = program.registry.random;
+            m_model->practiceDrew(random.values.size() < m_model->randomValues().size());
+            if (m_model->awaitsQuestion())
+                return m_model->asked(static_cast<verder::frmzetklok *>(program.window(Win::Zetklok))->gevraagd());
+            const Win quiz = m_model->awaitsQuizQuestion();
+            const Time asked = quiz == Win::Kwartier
+                ? static_cast<verder::frmkwartier *>(program.window(quiz))->gevraagd()
+                : static_cast<verder::frmvijfminuten *>(program.window(quiz))->gevraagd();
+            return m_model->quizAsked(quiz, asked);
+        }
         return {};
     }
 
@@ -1634,7 +1749,7 @@ private:
         Walk walk(seed, verder);
         const WalkResult result = walk.run(steps);
         QStringList seen;
-        const auto reported = verder ? QList<Win>{Win::Kwartier, Win::Vijf, Win::Zetklok}
+        const auto reported = verder ? QList<Win>{Win::Kwartier, Win::Vijf, Win::Zetklok, Win::Samenvatting}
                                      : QList<Win>{Win::Uur, Win::Half, Win::Mixed};
         for (Win w : reported) {
             QStringList states;

@@ -157,8 +157,53 @@ private slots:
 
         p.click(id, QStringLiteral("cmdeinde"));
         QVERIFY(!s.isVisible());
+        // After answered rounds, the summary in the variant's words first.
+        if (id != ScreenId::frmminutenles) {
+            ui::Form &summary = p.screen(ScreenId::frmsamenvatting);
+            QVERIFY(summary.isVisible());
+            const QString words = testsupport::control<ui::Label>(&summary, QStringLiteral("lblles"))->caption();
+            QVERIFY2(words.startsWith(flemish ? QStringLiteral("Je had er 1 op ") : QStringLiteral("Je had er 1 van de ")),
+                     qPrintable(words));
+            p.click(ScreenId::frmsamenvatting, QStringLiteral("cmdeinde"));
+            QVERIFY(!summary.isVisible());
+        }
         QVERIFY(p.screen(ScreenId::frmverder).isVisible());
         QVERIFY(!p.screens().mainWindow().isEnabled());
+    }
+
+    // The program's one practice follows the pupil through kwartier, vijf minuten and zet de klok:
+    // every answered round reaches it, from whichever screen, as the teacher's record gets them.
+    void practicesShareTheProgramsOefening()
+    {
+        Program p(Variant::Netherlands);
+        std::vector<verder::Ronde> rondes;
+        p.app.oefening().setRecord([&rondes](const verder::Ronde &r) { rondes.push_back(r); });
+        p.enter();
+        for (const ScreenId id : {ScreenId::frmkwartier, ScreenId::frmvijfminuten}) {
+            p.click(ScreenId::frmverder, id == ScreenId::frmkwartier ? QStringLiteral("cmdkwartier") : QStringLiteral("cmdvijfminuten"));
+            p.click(id, QStringLiteral("cmdstart"));
+            const verder::Time asked = id == ScreenId::frmkwartier
+                ? static_cast<verder::frmkwartier &>(p.screen(id)).gevraagd()
+                : static_cast<verder::frmvijfminuten &>(p.screen(id)).gevraagd();
+            const int step = id == ScreenId::frmkwartier ? 15 : 5;
+            p.click(id, QStringLiteral("cmdminuut_%1").arg(asked.minute / step + 1));
+            p.click(id, QStringLiteral("cmduur_%1").arg(verder::namedHour(asked)));
+            p.click(id, QStringLiteral("cmdeinde"));
+            p.click(ScreenId::frmsamenvatting, QStringLiteral("cmdeinde"));
+        }
+        p.click(ScreenId::frmverder, QStringLiteral("cmdzetklok"));
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdstart"));
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdklaar"));
+        QCOMPARE(rondes.size(), std::size_t(3));
+        QCOMPARE(rondes[0].activity, QStringLiteral("kwartier"));
+        QCOMPARE(rondes[1].activity, QStringLiteral("vijf minuten"));
+        QCOMPARE(rondes[2].activity, QStringLiteral("zet de klok"));
+        QCOMPARE(rondes[0].vergissing, verder::Vergissing::Geen);
+        QCOMPARE(rondes[1].vergissing, verder::Vergissing::Geen);
+        // Twelve o'clock, on a fresh clock, is never asked: klaar on it is wrong.
+        QVERIFY(rondes[2].vergissing != verder::Vergissing::Geen);
+        // Never the same time twice in a row, across the screens.
+        QVERIFY(!(rondes[0].asked == rondes[1].asked) && !(rondes[1].asked == rondes[2].asked));
     }
 
     void stopLeadsToTheFarewell()

@@ -3,6 +3,7 @@
 // speech caught by a recording stand-in for the engine.
 
 #include "testsupport.h"
+#include "oefeningfixture.h"
 
 #include "app/app.h"
 #include "ui/spokentext.h"
@@ -46,6 +47,7 @@ public:
 
 struct Program {
     testsupport::Registry registry;
+    verder::Oefening oefening{registry.random};
     RecordingSpeaker speaker;
     std::unique_ptr<voice::Narrator> narrator;
 
@@ -54,7 +56,7 @@ struct Program {
         app::registerAllScreens(registry.screens);
         // The second part is there: reached once a step says "verder", or from the start when
         // the program runs it.
-        app::registerVerderScreens(registry.screens, verder.value_or(Variant::Netherlands));
+        app::registerVerderScreens(registry.screens, verder.value_or(Variant::Netherlands), oefening);
         if (verder)
             registry.screens.navigation().setMenu(ScreenId::frmverder);
         narrator = std::make_unique<voice::Narrator>(speaker);
@@ -97,12 +99,10 @@ struct Program {
         } else if (verb == QLatin1String("asks")) {
             verder::frmzetklok &s = zetklok();
             const verder::Time t{what.section(':', 0, 0).toInt(), what.section(':', 1, 1).toInt()};
-            std::vector<verder::Time> times = verder::zetklok::askedTimes(s.level());
-            const auto shown = verder::zetklok::shownTime(s.klok().stand());
-            std::erase_if(times, [&](verder::Time c) { return c == shown || (s.vraagGesteld() && c == s.gevraagd()); });
-            const auto at = std::find(times.begin(), times.end(), t);
-            QVERIFY2(at != times.end(), qPrintable(step));
-            registry.random.values.push_back((float(at - times.begin()) + 0.5f) / float(times.size()));
+            const auto r = oefeningfixture::drawFor(oefening, registry.random, t, verder::zetklok::askedTimes(s.level()),
+                                                    verder::zetklok::shownTime(s.klok().stand()));
+            QVERIFY2(r, qPrintable(step));
+            registry.random.values.push_back(*r);
         } else if (verb == QLatin1String("hands")) {
             zetklok().klok().zet({arg(1).toInt(), arg(2).toInt()});
         } else if (verb == QLatin1String("key") || verb == QLatin1String("hold")) {
@@ -162,13 +162,18 @@ struct Program {
             qFatal("unknown step %s", qPrintable(step));
         }
     }
-    // A quiz draws how far on from the time it showed last its next time lies.
+    // The practice's draw that has a quiz ask this time next.
     template <class Quiz>
     void drawFor(const Quiz &quiz, verder::Time t)
     {
-        const int index = t.hour % 12 * Quiz::vragen / 12 + t.minute / Quiz::stap;
-        const int ahead = (index - quiz.vorigevraag + Quiz::vragen) % Quiz::vragen;
-        registry.random.values.push_back(testsupport::FixedRandom::forWhole(ahead, Quiz::vragen - 1));
+        constexpr int words = Quiz::vragen / 12;
+        const auto timeOf = [](int vraag) { return verder::Time{vraag / words == 0 ? 12 : vraag / words, vraag % words * Quiz::stap}; };
+        std::vector<verder::Time> times;
+        for (int vraag = 0; vraag < Quiz::vragen; ++vraag)
+            times.push_back(timeOf(vraag));
+        const auto r = oefeningfixture::drawFor(oefening, registry.random, t, times, timeOf(quiz.vorigevraag));
+        QVERIFY2(r, "the quiz cannot ask this time now");
+        registry.random.values.push_back(*r);
     }
     // Lets the events of the last action run to their end, the half-second rest included.
     void settle() { QTest::qWait(voice::Narrator::restMs + 250); }
@@ -425,9 +430,22 @@ void tst_program_voice::saidVerder_data()
     QTest::newRow("kwartier: focus on a whole phrase")
         << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_4"}
         << "tab frmkwartier/cmduur_12" << QStringList{"say kwart voor 12"};
-    QTest::newRow("kwartier: End stops the voice")
+    QTest::newRow("kwartier: End with nothing answered goes to the menu")
+        << nl << kwartier << "click frmkwartier/cmdeinde" << QStringList{"stop", "say kwartier"};
+
+    // Stop after answered rounds: the summary is read; its Stop goes on to the menu. The tally
+    // beside the answers is never read (every verdict above is heard without it).
+    QTest::newRow("kwartier: Stop reads the summary")
         << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2"}
-        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say kwartier"};
+        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say Je had er 0 van de 1 goed. Nog oefenen: kwart over en kwart voor."};
+    QTest::newRow("kwartier, Vlaams: the summary")
+        << be << kwartier + QStringList{"ask frmkwartier 3:15", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2",
+                                        "click frmkwartier/cmduur_3"}
+        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say Je had er 1 op 1 juist."};
+    QTest::newRow("kwartier: the summary's Stop goes on to the menu")
+        << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2",
+                                        "click frmkwartier/cmdeinde"}
+        << "click frmsamenvatting/cmdeinde" << QStringList{"stop", "say kwartier"};
 
     QTest::newRow("vijf minuten: Start asks what the minute hand says")
         << nl << vijf + QStringList{"ask frmvijfminuten 3:25"} << "click frmvijfminuten/cmdstart"

@@ -115,6 +115,32 @@ private slots:
             "fout|het moest kwart_voor_4 zijn|jouw klok staat tussen kwart_na_3 en kwart_na_4");
         row("wrong clock, a time", [](Variant v) { return wrongVerdict({3, 0}, {0, 0}, v); },
             "fout|het moest 3_uur zijn|jouw klok staat op 12_uur", "fout|het moest 3_uur zijn|jouw klok staat op 12_uur");
+
+        // The tally while playing, and the summary on the way out: what to practise named once
+        // each, joined as a sentence is.
+        row("tally", [](Variant v) { return tally(7, v); }, "7 goed", "7 juist");
+        row("tally, none yet right", [](Variant v) { return tally(0, v); }, "0 goed", "0 juist");
+        row("summary, all right", [](Variant v) { return summary(15, 15, {}, v); }, "Je had er 15 van de 15 goed.",
+            "Je had er 15 op 15 juist.");
+        const auto practise = [](Variant v, std::initializer_list<std::pair<Vergissing, Time>> mistakes) {
+            QStringList words;
+            for (const auto &[kind, asked] : mistakes)
+                words << practiceWords(kind, asked, v);
+            return words;
+        };
+        row("summary, one kind twice", [practise](Variant v) {
+            return summary(12, 15, practise(v, {{Vergissing::VoorHalfOverHalf, {3, 25}}, {Vergissing::VoorHalfOverHalf, {7, 35}}}), v);
+        }, "Je had er 12 van de 15 goed.|Nog oefenen: vijf over half en vijf voor half.",
+            "Je had er 12 op 15 juist.|Nog oefenen: vijf na half en vijf voor half.");
+        row("summary, two kinds", [practise](Variant v) {
+            return summary(1, 3, practise(v, {{Vergissing::VoorOver, {3, 45}}, {Vergissing::UurErnaast, {3, 30}}}), v);
+        }, "Je had er 1 van de 3 goed.|Nog oefenen: kwart over en kwart voor en het uur bij half.",
+            "Je had er 1 op 3 juist.|Nog oefenen: kwart na en kwart voor en het uur bij half.");
+        row("summary, three kinds", [practise](Variant v) {
+            return summary(0, 4, practise(v, {{Vergissing::Buurstap, {7, 5}}, {Vergissing::VoorOver, {3, 45}},
+                                              {Vergissing::Buurstap, {7, 5}}, {Vergissing::UurErnaast, {3, 30}}}), v);
+        }, "Je had er 0 van de 4 goed.|Nog oefenen: vijf over, kwart over en kwart voor en het uur bij half.",
+            "Je had er 0 op 4 juist.|Nog oefenen: vijf na, kwart na en kwart voor en het uur bij half.");
     }
     void sentences()
     {

@@ -3,8 +3,8 @@
 
 namespace verder {
 
-frmkwartier::frmkwartier(shell::Screens &screens, Variant variant)
-    : Tweestappen<4>(screens, QStringLiteral("frmkwartier"), QStringLiteral("kwartier"), variant)
+frmkwartier::frmkwartier(shell::Screens &screens, Variant variant, Oefening &oefening)
+    : Tweestappen<4>(screens, QStringLiteral("frmkwartier"), QStringLiteral("kwartier"), variant, oefening)
 {
 }
 

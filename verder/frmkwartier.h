@@ -9,7 +9,7 @@ namespace verder {
 
 class frmkwartier : public Tweestappen<4> {
 public:
-    frmkwartier(shell::Screens &screens, Variant variant);
+    frmkwartier(shell::Screens &screens, Variant variant, Oefening &oefening);
 };
 
 } // namespace verder

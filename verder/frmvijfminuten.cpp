@@ -3,8 +3,8 @@
 
 namespace verder {
 
-frmvijfminuten::frmvijfminuten(shell::Screens &screens, Variant variant)
-    : Tweestappen<12>(screens, QStringLiteral("frmvijfminuten"), QStringLiteral("vijf minuten"), variant)
+frmvijfminuten::frmvijfminuten(shell::Screens &screens, Variant variant, Oefening &oefening)
+    : Tweestappen<12>(screens, QStringLiteral("frmvijfminuten"), QStringLiteral("vijf minuten"), variant, oefening)
 {
 }
 

@@ -9,7 +9,7 @@ namespace verder {
 
 class frmvijfminuten : public Tweestappen<12> {
 public:
-    frmvijfminuten(shell::Screens &screens, Variant variant);
+    frmvijfminuten(shell::Screens &screens, Variant variant, Oefening &oefening);
 };
 
 } // namespace verder

@@ -5,8 +5,10 @@
 #include "shell/logo.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
-#include "ui/random.h"
 #include "verder/colours.h"
+#include "verder/frmsamenvatting.h"
+
+#include <QDateTime>
 
 namespace verder {
 
@@ -14,6 +16,20 @@ namespace {
 
 // A fresh cardboard clock shows twelve o'clock.
 constexpr zetklok::Hands firstShown{0, 0};
+
+// The time set, as the record writes it: "3:25", or what the clock shows roughly when the
+// hour hand stands off the minute hand's place ("ongeveer 3:25", "tussen 3:25 en 4:25").
+QString recordTime(zetklok::Hands hands)
+{
+    const zetklok::Reading r = zetklok::reading(hands);
+    switch (r.kind) {
+    case zetklok::Reading::Kind::Exact: return recordDigits(r.time);
+    case zetklok::Reading::Kind::About: return QStringLiteral("ongeveer ") + recordDigits(r.time);
+    case zetklok::Reading::Kind::Between:
+        return QStringLiteral("tussen %1 en %2").arg(recordDigits(r.time), recordDigits(r.later));
+    }
+    return recordDigits(r.time);
+}
 
 template <class Kind = ui::Button>
 Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, int width, int height,
@@ -28,10 +44,11 @@ Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, in
 
 } // namespace
 
-frmzetklok::frmzetklok(shell::Screens &screens, Variant variant)
+frmzetklok::frmzetklok(shell::Screens &screens, Variant variant, Oefening &oefening)
     : ui::Form(QStringLiteral("frmzetklok"), QStringLiteral("zet de klok"), 11880, 7935, ui::FrameStyle::Sizable)
     , m_screens(screens)
     , m_variant(variant)
+    , m_oefening(oefening)
 {
     buildControls();
     connectHandlers();
@@ -82,6 +99,9 @@ void frmzetklok::buildControls()
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     lblles3->setReading(ui::Label::Reading::LastLine);
+    // Under the digital time, where the reading screens have theirs.
+    m_telling = std::make_unique<Telling>(this, 7740, 7425, 3420, 435, m_variant);
+    lblgoed = m_telling->lblgoed;
     Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 1680);
@@ -91,7 +111,7 @@ void frmzetklok::buildControls()
     ZetklokControl &k = *m_klok;
     ui::ZOrder order;
     order << cmdniveau << cmdstart << cmdtip << cmdklaar << cmdeinde << Image3 << k.klokvlak << k.Shape2
-          << k.minuutwijzer << lblles2 << lblles3 << Image2 << k.uurwijzer << k.Image1 << k.Shape1 << shapedigitaal
+          << k.minuutwijzer << lblles2 << lblles3 << lblgoed << Image2 << k.uurwijzer << k.Image1 << k.Shape1 << shapedigitaal
           << lblles;
     order.apply();
 
@@ -172,16 +192,19 @@ void frmzetklok::cmdklaar_Click()
     if (!vraagGesteld())
         return;
     const zetklok::Hands hands = m_klok->stand();
+    const zetklok::Mistake mistake = zetklok::mistakeOf(gevraagd(), hands, level());
     if (hands == zetklok::handsOf(gevraagd())) {
         m_oordeel->goed(gevraagd());
     } else {
         // The digital time belongs to a right answer; a tip asked for goes with the question.
         shapedigitaal->setVisible(false);
         lblles3->setVisible(false);
-        const zetklok::Mistake mistake = zetklok::mistakeOf(gevraagd(), hands, level());
         m_oordeel->fout(zetklok::wrongVerdict(gevraagd(), hands, m_variant),
                         zetklok::mistakeSentence(gevraagd(), hands, mistake, m_variant));
     }
+    // The first klaar on a question counts; setting the hands again after a verdict is a try.
+    if (!geteld)
+        beantwoord(hands, mistake);
     beoordeeld = true;
     toonStart(true);
 }
@@ -189,7 +212,7 @@ void frmzetklok::cmdklaar_Click()
 void frmzetklok::cmdeinde_Click()
 {
     eindvraag();
-    m_screens.navigation().returnToMenu(*this);
+    frmsamenvatting::verlaat(m_screens, *this, *m_telling);
 }
 
 void frmzetklok::klok_Bewogen()
@@ -214,14 +237,12 @@ void frmzetklok::klok_Klaar()
 
 void frmzetklok::kiesvraag()
 {
-    // Never the time the clock shows, nor the one asked last.
-    ui::Random &random = m_screens.random();
-    random.randomize();
-    const std::optional<Time> last = vraagGesteld() ? std::optional<Time>(gevraagd()) : std::nullopt;
-    const Time time = zetklok::question(level(), random.rnd(), m_klok->stand(), last);
+    // What the pupil needs next, never the time the clock shows.
+    const Time time = m_oefening.next(zetklok::askedTimes(level()), zetklok::shownTime(m_klok->stand())).time;
     gekozenuur = std::int16_t(time.hour);
     gekozenminuut = std::int16_t(time.minute);
     tipgevraagd = false;
+    geteld = false;
 }
 
 void frmzetklok::toontip()
@@ -249,6 +270,15 @@ void frmzetklok::wisles()
 QString frmzetklok::vraagtekst() const
 {
     return zetklok::questionText(gevraagd(), m_variant);
+}
+
+void frmzetklok::beantwoord(const zetklok::Hands &hands, const zetklok::Mistake &mistake)
+{
+    geteld = true;
+    const Vergissing vergissing = vergissingOf(gevraagd(), mistake);
+    m_telling->tel(vergissing, gevraagd());
+    m_oefening.answered(Ronde{QDateTime::currentDateTime(), windowTitle(), zetklok::levelName(level()), gevraagd(),
+                              recordTime(hands), vergissing});
 }
 
 void frmzetklok::toonStart(bool visible)

@@ -10,7 +10,9 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/optionbutton.h"
+#include "verder/oefening.h"
 #include "verder/oordeel.h"
+#include "verder/telling.h"
 #include "verder/tijdwoorden.h"
 #include "verder/zetklok.h"
 
@@ -21,7 +23,7 @@ namespace verder {
 
 class frmzetklok : public ui::Form {
 public:
-    frmzetklok(shell::Screens &screens, Variant variant);
+    frmzetklok(shell::Screens &screens, Variant variant, Oefening &oefening);
     ~frmzetklok() override;
 
     // Controls, front to back.
@@ -33,6 +35,7 @@ public:
     ui::Image *Image3 = nullptr;
     ui::Label *lblles2 = nullptr;
     ui::Label *lblles3 = nullptr;
+    ui::Label *lblgoed = nullptr;     // how many went right in this visit
     ui::Image *Image2 = nullptr;
     ui::Shape *shapedigitaal = nullptr;
     ui::Label *lblles = nullptr;
@@ -42,6 +45,7 @@ public:
     std::int16_t gekozenminuut = 0;
     bool beoordeeld = false;          // the verdict on the clock as it stands is showing
     bool tipgevraagd = false;         // the digital time of this question is showing
+    bool geteld = false;              // this question's first klaar was counted; a try after it is not
 
     void Form_Load() override;
     // The close box counts only where STOP is offered, as on the reading screens.
@@ -64,6 +68,7 @@ public:
     bool vraagGesteld() const { return gekozenuur != 0; }
     zetklok::Level level() const { return zetklok::Level(niveau - 1); }
     ZetklokControl &klok() { return *m_klok; }
+    const Telling &telling() const { return *m_telling; }
 
 private:
     void buildControls();
@@ -71,11 +76,14 @@ private:
     void setKeyboardOrder();
     QString vraagtekst() const;
     void toonStart(bool visible);
+    void beantwoord(const zetklok::Hands &hands, const zetklok::Mistake &mistake);
 
     shell::Screens &m_screens;
     Variant m_variant;
+    Oefening &m_oefening;
     ZetklokControl *m_klok = nullptr;
     std::unique_ptr<Oordeel> m_oordeel;
+    std::unique_ptr<Telling> m_telling;
 };
 
 } // namespace verder

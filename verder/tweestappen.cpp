@@ -5,8 +5,11 @@
 #include "shell/logo.h"
 #include "shell/navigation.h"
 #include "ui/colors.h"
-#include "ui/random.h"
 #include "verder/colours.h"
+#include "verder/frmsamenvatting.h"
+#include "verder/zetklokmodel.h"
+
+#include <QDateTime>
 
 namespace verder {
 
@@ -18,10 +21,12 @@ constexpr Time firstShown{4, 0};
 } // namespace
 
 template <int Woorden>
-Tweestappen<Woorden>::Tweestappen(shell::Screens &screens, const QString &name, const QString &caption, Variant variant)
+Tweestappen<Woorden>::Tweestappen(shell::Screens &screens, const QString &name, const QString &caption, Variant variant,
+                                   Oefening &oefening)
     : ui::Form(name, caption, 11880, 7935, ui::FrameStyle::Sizable)
     , m_screens(screens)
     , m_variant(variant)
+    , m_oefening(oefening)
 {
     buildControls();
     connectHandlers();
@@ -74,6 +79,9 @@ void Tweestappen<Woorden>::buildControls()
     lblles3 = clockface::makeDigitalLabel(this, 7740, 4440, 4080, 2775);
     lblles3->setAccessibleDescription(QStringLiteral("digitale tijd"));
     lblles3->setReading(ui::Label::Reading::LastLine);  // the words under the digits
+    // Under the answers and the digital time, clear of both.
+    m_telling = std::make_unique<Telling>(this, 7740, 7425, 3420, 435, m_variant);
+    lblgoed = m_telling->lblgoed;
     Image2 = shell::makeLogo(this, QStringLiteral("Image2"), 120, 7440);
     shapedigitaal = clockface::makeDigitalShape(this, 7680, 4320, 4200, 3015);
     lblles = Oordeel::makeVraag(this, 7680, 0, 4200, 975);
@@ -87,7 +95,7 @@ void Tweestappen<Woorden>::buildControls()
     Wijzerklok &k = *m_klok;
     ui::ZOrder order;
     order << cmdminuut << cmduur << cmdstart << cmdeinde << Image3 << k.Shape2 << k.lijnminuut << lblles2 << lblles3
-          << Image2 << k.lijnuur << k.Image1 << k.Shape1 << shapedigitaal << lblles;
+          << lblgoed << Image2 << k.lijnuur << k.Image1 << k.Shape1 << shapedigitaal << lblles;
     order.apply();
 }
 
@@ -153,6 +161,7 @@ void Tweestappen<Woorden>::cmdminuut_Click(int Index)
     if (antwoordminuut != gekozenminuut) {
         // Judged at once, as the mixed exercise judges a wrong kind of time.
         m_oordeel->fout(gevraagd());
+        beantwoord(vergissingOfMinuteWords(gevraagd(), antwoordminuut, stap), minuteWords(antwoordminuut, m_variant));
         offerNextQuestion();
         return;
     }
@@ -173,6 +182,8 @@ void Tweestappen<Woorden>::cmduur_Click(int Index)
         m_oordeel->goed(gevraagd());
     else
         m_oordeel->fout(gevraagd());
+    const Time antwoord = timeNamed(antwoordminuut, Index);
+    beantwoord(vergissingOf(gevraagd(), antwoord, stap), phrase(antwoord, m_variant));
     offerNextQuestion();
 }
 
@@ -180,7 +191,7 @@ template <int Woorden>
 void Tweestappen<Woorden>::cmdeinde_Click()
 {
     wisles();
-    m_screens.navigation().returnToMenu(*this);
+    frmsamenvatting::verlaat(m_screens, *this, *m_telling);
 }
 
 // ---- Operations
@@ -201,11 +212,12 @@ int Tweestappen<Woorden>::vraagVan(Time time)
 template <int Woorden>
 void Tweestappen<Woorden>::kiesvraag()
 {
-    // Any of the other times, each as likely: never the time the clock shows now.
-    ui::Random &random = m_screens.random();
-    random.randomize();
-    vorigevraag = std::int16_t((vorigevraag + ui::drawWhole(random.rnd(), vragen - 1)) % vragen);
-    const Time time = tijdVan(vorigevraag);
+    // What the pupil needs next, never the time the clock shows now.
+    std::vector<Time> times;
+    for (int vraag = 0; vraag < vragen; ++vraag)
+        times.push_back(tijdVan(vraag));
+    const Time time = m_oefening.next(times, tijdVan(vorigevraag)).time;
+    vorigevraag = std::int16_t(vraagVan(time));
     gekozenuur = std::int16_t(time.hour);
     gekozenminuut = std::int16_t(time.minute);
     m_klok->zet(time);
@@ -222,6 +234,15 @@ void Tweestappen<Woorden>::offerNextQuestion()
 {
     cmdstart->setVisible(true);
     cmdeinde->setVisible(true);
+}
+
+template <int Woorden>
+void Tweestappen<Woorden>::beantwoord(Vergissing vergissing, const QString &antwoord)
+{
+    m_telling->tel(vergissing, gevraagd());
+    constexpr zetklok::Level level = Woorden == 4 ? zetklok::Level::Kwartieren : zetklok::Level::VijfMinuten;
+    m_oefening.answered(
+        Ronde{QDateTime::currentDateTime(), windowTitle(), zetklok::levelName(level), gevraagd(), antwoord, vergissing});
 }
 
 template class Tweestappen<4>;

@@ -10,7 +10,9 @@
 #include "ui/controlarray.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "verder/oefening.h"
 #include "verder/oordeel.h"
+#include "verder/telling.h"
 #include "verder/tijdwoorden.h"
 #include "verder/wijzerklok.h"
 
@@ -37,6 +39,7 @@ public:
     ui::Image *Image3 = nullptr;
     ui::Label *lblles2 = nullptr;
     ui::Label *lblles3 = nullptr;
+    ui::Label *lblgoed = nullptr;    // how many went right in this visit
     ui::Image *Image2 = nullptr;
     ui::Shape *shapedigitaal = nullptr;
     ui::Label *lblles = nullptr;
@@ -60,9 +63,11 @@ public:
 
     Time gevraagd() const { return {gekozenuur, gekozenminuut}; }
     Wijzerklok &klok() { return *m_klok; }
+    const Telling &telling() const { return *m_telling; }
 
 protected:
-    Tweestappen(shell::Screens &screens, const QString &name, const QString &caption, Variant variant);
+    Tweestappen(shell::Screens &screens, const QString &name, const QString &caption, Variant variant,
+                Oefening &oefening);
     ~Tweestappen() override;
 
 private:
@@ -72,11 +77,14 @@ private:
     static Time tijdVan(int vraag);
     static int vraagVan(Time time);
     void offerNextQuestion();
+    void beantwoord(Vergissing vergissing, const QString &antwoord);
 
     shell::Screens &m_screens;
     Variant m_variant;
+    Oefening &m_oefening;
     std::unique_ptr<Wijzerklok> m_klok;
     std::unique_ptr<Oordeel> m_oordeel;
+    std::unique_ptr<Telling> m_telling;
 };
 
 extern template class Tweestappen<4>;

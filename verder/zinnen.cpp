@@ -217,6 +217,29 @@ QString recordName(Vergissing vergissing, Variant variant)
     return kindPick(kindWords[std::size_t(vergissing)].record, variant).toString();
 }
 
+QString tally(int right, Variant variant)
+{
+    return variant == Variant::Flanders ? QStringLiteral("%1 juist").arg(right) : QStringLiteral("%1 goed").arg(right);
+}
+
+QString summary(int right, int rounds, const QStringList &practise, Variant variant)
+{
+    const QString score = variant == Variant::Flanders ? QStringLiteral("Je had er %1 op %2 juist.")
+                                                       : QStringLiteral("Je had er %1 van de %2 goed.");
+    QStringList sentences{score.arg(right).arg(rounds)};
+    QStringList words;
+    for (const QString &w : practise)
+        if (!w.isEmpty() && !words.contains(w))
+            words << w;
+    if (!words.isEmpty()) {
+        // "a", "a en b", "a, b en c"
+        const QString last = words.takeLast();
+        const QString joined = words.isEmpty() ? last : words.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
+        sentences << QStringLiteral("Nog oefenen: ") + joined + u'.';
+    }
+    return lines(sentences);
+}
+
 namespace zetklok {
 
 QString levelName(Level level) { return levelNames[std::size_t(level)].toString(); }

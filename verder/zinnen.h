@@ -10,6 +10,7 @@
 #include "verder/zetklokmodel.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace verder {
 
@@ -36,6 +37,14 @@ QString lessonDigits(Time time);
 // en over half"). Empty when right.
 QString practiceWords(Vergissing vergissing, Time asked, Variant variant);
 QString recordName(Vergissing vergissing, Variant variant);
+
+// How many went right in this visit of a screen: "7 goed", Flemish "7 juist".
+QString tally(int right, Variant variant);
+
+// On the way out of an activity: how many of the rounds went right and, when some went wrong,
+// what to practise, each named once: "Je had er 12 van de 15 goed.", "Nog oefenen: vijf over
+// half en vijf voor half."
+QString summary(int right, int rounds, const QStringList &practise, Variant variant);
 
 namespace zetklok {
 

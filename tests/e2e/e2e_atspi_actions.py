@@ -88,8 +88,16 @@ def open_by_action(d, app, menu_title, place, title):
     return w, window_named(app, title)
 
 
-def back_by_action(d, app, w, screen, end, menu_title):
+def back_by_action(d, app, w, screen, end, menu_title, summary=False):
+    """Stop by its action; after answered rounds the summary comes first, and its own Stop goes on."""
     act(at(screen, w, end))
+    if summary:
+        d.window(SAMENVATTING)
+        d.gone(w.title)
+        act(named(window_named(app, SAMENVATTING), "Stop"))
+        d.window(menu_title)
+        d.gone(SAMENVATTING)
+        return
     d.window(menu_title)
     d.gone(w.title)
 
@@ -207,7 +215,7 @@ def quiz(d, app, q, right):
     named_as = named_hour(hour, minute)
     act(at(screen, w, centre_of(*Quiz.hour_button(named_as if right else named_as % 12 + 1))))
     judged(d, w, q, right, hour, minute, "atspi")
-    back_by_action(d, app, w, screen, centre_of(*QUIZ_END), VERDER_MENU)
+    back_by_action(d, app, w, screen, centre_of(*QUIZ_END), VERDER_MENU, summary=True)
 
 
 def zet_de_klok(d, app):
@@ -271,7 +279,7 @@ def zet_de_klok(d, app):
     words = " ".join(labels(screen))
     check(f"het is {asked}" in words, f"the right verdict reads {words!r}")
     d.shot("atspi-actions-zetklok-right")
-    back_by_action(d, app, w, screen, END, VERDER_MENU)
+    back_by_action(d, app, w, screen, END, VERDER_MENU, summary=True)
 
 
 def second_part(binary):

@@ -18,6 +18,7 @@ from screens import *
 
 ACTIVITY = (792, 529)
 MENU_SIZE = (684, 484)
+SUMMARY_SIZE = (560, 280)
 
 
 class Case:
@@ -168,6 +169,23 @@ def first_part(d, case, activities):
     untitled(d, ABOUT_SIZE, case, "the about screen")
 
 
+def summary_to_menu(d, case, title, first):
+    """Stop after an answer: the summary, inside the work area, at the program's scale when it is
+    first shown; its Stop goes on. Shown again (its window made anew), the window manager has been
+    seen to trim its height by a few pixels more than it trims the others' at 192 dpi and on the
+    class board, so later showings are only checked to lie inside."""
+    if first:
+        summary = titled(d, SAMENVATTING, SUMMARY_SIZE, case)
+    else:
+        summary = d.window(SAMENVATTING)
+        summary.scale = summary.width / SUMMARY_SIZE[0]
+        inside(d, summary, repr(SAMENVATTING), case)
+    d.gone(title)
+    d.shot(f"fit-{case.name}-samenvatting-{title.replace(' ', '-')}")
+    d.click(*summary.at(*middle(SAMENVATTING_STOP)))
+    return titled(d, VERDER_MENU, MENU_SIZE, case)
+
+
 def second_part(d, case, activities):
     entry = untitled(d, ENTRY_SIZE, case, "the entry screen")
     d.wait(lambda: in_front(d.shot(), entry), 10, "the entry screen drawn")
@@ -183,7 +201,7 @@ def second_part(d, case, activities):
         answer_first(d, w, q, lambda rect: d.click(*w.at(*middle(rect))))
         d.shot(f"fit-{case.name}-{q.title.replace(' ', '-')}")
         d.click(*w.at(*middle(QUIZ_END)))
-        menu = titled(d, VERDER_MENU, MENU_SIZE, case)
+        menu = summary_to_menu(d, case, q.title, q is QUIZZES[0])
     d.click(*menu.at(*middle(CMDZETKLOK)))
     w = titled(d, ZETKLOK, ACTIVITY, case)
     activities.append(w)
@@ -193,7 +211,7 @@ def second_part(d, case, activities):
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), VERDER_RED), 5, "the red verdict of zet de klok")
     d.shot(f"fit-{case.name}-zet-de-klok")
     d.click(*w.at(*middle(QUIZ_END)))
-    menu = titled(d, VERDER_MENU, MENU_SIZE, case)
+    menu = summary_to_menu(d, case, ZETKLOK, False)
     d.click(*menu.at(*middle(CMDMINUTENLES)))
     w = titled(d, MINUTENLES, ACTIVITY, case)
     activities.append(w)

@@ -10,7 +10,8 @@ screens must not be said when they open.
 The second part (--verder) is played the same two ways: in kwartier and vijf minuten a right
 answer and a wrong one (wrong at the first step in one, at the second in the other), in zet de
 klok a wrong clock, the hour hand turned (by keys, the time it shows after each step) and a
-right one, and three steps of the minute lesson.
+right one, each left by Stop through its summary ("je had er 1 van de 2 goed", read whole),
+and three steps of the minute lesson.
 
 Orca speaks through speech-dispatcher and espeak-ng as on a desktop, with its own default
 settings, and the walk times each verdict from the key or click that answered to the moment
@@ -405,6 +406,9 @@ START_VERDER = centre_of(6240, 6960, 1335, 855)
 NEXT_STEP = centre_of(6120, 6960, 1335, 855)   # "Volgende stap" of the minute lesson
 KLAAR = centre_of(4080, 7335, 1935, 495)
 KLAAR_PINK = (255, 128, 128)
+# The summary on the way out of a practice with answered rounds, and its Stop.
+SAMENVATTING = "zo ging het"
+SAMENVATTING_STOP = centre_of(4860, 3120, 1335, 855)
 HOUR_LENGTH, MINUTE_LENGTH = 2640, 3600
 # The verdict label's lower left, where no text stands: the quizzes', zet de klok's.
 VERDER_VERDICT_SPOT = {KWARTIER: (7740, 930), VIJFMINUTEN: (7740, 930), ZETKLOK: (7740, 1290)}
@@ -436,6 +440,8 @@ def right_time(hour, minute):
 
 # Any answer button read out: "kwart over 4 push button", "3 uur button".
 PHRASE_BUTTON = re.compile(r"[a-z ]*\d+( uur)? (push )?button\.?")
+# The tally under the answers, which changes with every verdict and is never told.
+TALLY = re.compile(r"\d+ goed\.?")
 
 
 def read_time(shot, w, step):
@@ -508,6 +514,9 @@ class VerderKeys(Keys):
         self.d.key("Tab")
         self.d.key("Return")
 
+    def leave_summary(self, w):
+        self.d.key("Return")  # its Stop holds the focus
+
     def next_step(self, w):
         self.d.key("Return")
 
@@ -543,6 +552,9 @@ class VerderMouse(Mouse):
     def leave_zetklok(self, w):
         self.d.click(*w.at(*END))
 
+    def leave_summary(self, w):
+        self.d.click(*w.at(*SAMENVATTING_STOP))
+
     def next_step(self, w):
         self.d.click(*w.at(*NEXT_STEP))
 
@@ -562,6 +574,21 @@ def leave_verder(d, ear, pupil, w, how):
     how(w)
     menu = d.window(VERDER_MENU)
     d.gone(w.title)
+    ear.after(f"{pupil.name}: back on the menu")
+    return menu
+
+
+def leave_by_summary(d, ear, pupil, w, how, right, rounds):
+    """Stop after answered rounds: the summary is told, whatever the focus does as it opens; one
+    press goes on to the menu."""
+    how(w)
+    summary = d.window(SAMENVATTING)
+    d.gone(w.title)
+    score = f"je had er {right} van de {rounds} goed"
+    ear.after(f"{pupil.name}: the summary of {w.title}", [score, "nog oefenen"] if right < rounds else [score])
+    pupil.leave_summary(summary)
+    menu = d.window(VERDER_MENU)
+    d.gone(SAMENVATTING)
     ear.after(f"{pupil.name}: back on the menu")
     return menu
 
@@ -593,7 +620,7 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         if given != minute:
             d.wait(lambda: verder_verdict(d, w), 10, "the verdict on the minute words")
             ear.after(f"{what}: the minute words {MINUTE_WORDS[given // 5]!r}", [f"fout het is {asked}"],
-                      [PHRASE_BUTTON])
+                      [PHRASE_BUTTON, TALLY])
             ear.verdict_heard(pupil.name, f"{what}: the minute words", since, first_words(f"fout het is {asked}"))
             continue
         d.wait(lambda: lit(d, w, 8400, 2040, OFFERED) or verder_verdict(d, w), 10, "the hours")
@@ -611,9 +638,9 @@ def two_step_quiz(d, ear, pupil, menu, button, title, words, wrong_first):
         d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
         # The hour buttons go as the verdict comes: none of them is heard.
         verdict = right_time(hour, minute) if right else [f"fout het is {asked}"]
-        ear.after(f"{what}: the hour", verdict, [PHRASE_BUTTON])
+        ear.after(f"{what}: the hour", verdict, [PHRASE_BUTTON, TALLY])
         ear.verdict_heard(pupil.name, f"{what}: the hour", since, first_words(verdict[0]))
-    return leave_verder(d, ear, pupil, w, pupil.leave_quiz)
+    return leave_by_summary(d, ear, pupil, w, pupil.leave_quiz, 1, 2)
 
 
 def hour_mistake(hour):
@@ -641,7 +668,7 @@ def set_the_clock(d, ear, pupil, menu):
     pupil.klaar(w)
     d.wait(lambda: verder_verdict(d, w), 10, "the verdict")
     what = f"{pupil.name}, {ZETKLOK}: klaar at 12 for {hour} uur"
-    ear.after(what, [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)])
+    ear.after(what, [f"fout het moest {hour} uur zijn jouw klok staat op 12 uur", hour_mistake(hour)], [TALLY])
     ear.verdict_heard(pupil.name, what, since, "fout het moest")
     for n, step in enumerate(pupil.turn_hour_hand(w, hour)):
         # Turning the hand takes the verdict away and asks again; each step by keys tells the
@@ -660,7 +687,8 @@ def set_the_clock(d, ear, pupil, menu):
     ear.after(f"{pupil.name}, {ZETKLOK}: klaar at {hour}", right_time(hour, 0))
     ear.verdict_heard(pupil.name, f"{pupil.name}, {ZETKLOK}: klaar at {hour}", since,
                       first_words(right_time(hour, 0)[0]))
-    return leave_verder(d, ear, pupil, w, pupil.leave_zetklok)
+    # The first klaar on the question counted, wrong; the right one after it is a second try.
+    return leave_by_summary(d, ear, pupil, w, pupil.leave_zetklok, 0, 1)
 
 
 def minute_lesson(d, ear, pupil, menu):

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """klokkijken --verder played as a pupil plays it: the time read off the hands of the clock on
-the screen, then answered right and wrong in the two quizzes, by mouse and by keys alone; the
+the screen, then answered right and wrong in the two quizzes, by mouse and by keys alone, the
+tally under the answers and the summary on the way out, left by a click, Enter or Space; the
 minute lesson stepped through; and the window manager's close box, Alt+F4 and clicks on the
-backdrop on every screen of the second part, which never leave the pupil without a screen."""
+backdrop on every screen of the second part, the summary too, which never leave the pupil
+without a screen."""
 
 import math
 import time
@@ -32,6 +34,10 @@ VERDICT_PROBE = (7740, 930)              # lblles' lower left, where no text sta
 SENTENCE = (7740, 1080, 4080, 1215)      # lblles2: the minute hand's sentence, in red
 DIGITAL_PROBE = (7720, 7280)             # the digital panel's lower left, beside its digits
 DIGITS = (7740, 4440, 4080, 2775)
+TALLY = (7740, 7425, 3420, 435)          # lblgoed: how many went right, in slate blue
+TALLY_BLUE = (64, 64, 160)
+SUMMARY_WORDS = (2880, 360, 5280, 2610)  # the summary's sentences, in blue
+SUMMARY_BLUE = (0, 0, 255)
 
 
 class Quiz:
@@ -91,6 +97,39 @@ def red_text(shot, w, rect):
     x0, y0 = w.at(left, top)
     x1, y1 = w.at(left + width, top + height)
     return shot.count(x0, y0, x1, y1, VERDER_RED, 40)
+
+
+def text_pixels(shot, w, rect, colour):
+    left, top, width, height = rect
+    x0, y0 = w.at(left, top)
+    x1, y1 = w.at(left + width, top + height)
+    return shot.count(x0, y0, x1, y1, colour, 40)
+
+
+def tally_shows(d, w, q, how):
+    """After a right and two wrong answers: "1 goed" under the answers, nowhere else."""
+    shot = d.shot(f"verder-{q.words}-{how}-tally")
+    drawn = text_pixels(shot, w, TALLY, TALLY_BLUE)
+    check(drawn > 20, f"{q.title}: no tally under the answers ({drawn} pixels)")
+
+
+def summary_opens(d, w, how):
+    """Stop after answered rounds: the summary in front, its sentences written, the activity gone."""
+    summary = d.window(SAMENVATTING)
+    d.gone(w.title)
+    summary = still_in_front(d, summary, f"the summary after {how} on {w.title!r}")
+    time.sleep(0.2)
+    shot = d.shot(f"verder-summary-{w.title.replace(' ', '')}-{how.replace(' ', '')}")
+    drawn = text_pixels(shot, summary, SUMMARY_WORDS, SUMMARY_BLUE)
+    check(drawn > 200, f"the summary after {w.title!r} shows no sentences ({drawn} blue pixels)")
+    return summary
+
+
+def summary_left(d, summary, how):
+    menu = d.window(VERDER_MENU)
+    d.gone(SAMENVATTING)
+    d.expect_alive()
+    return still_in_front(d, menu, f"the menu after {how} on the summary")
 
 
 def open_verder(d):
@@ -177,10 +216,12 @@ def play_by_mouse(d, menu, q):
             named = named_hour(hour, minute)
             d.click(*w.at(*middle(Quiz.hour_button(named if right else named % 12 + 1))))
         judged(d, w, q, right, hour, minute, "mouse")
+    tally_shows(d, w, q, "mouse")
     d.click(*w.at(*middle(QUIZ_END)))
-    menu = d.window(VERDER_MENU)
-    d.gone(q.title)
-    return menu
+    summary = summary_opens(d, w, "Stop")
+    # One click anywhere on it, here on its words, goes on to the menu.
+    d.click(*summary.at(*middle(SUMMARY_WORDS)))
+    return summary_left(d, summary, "a click on its words")
 
 
 def lesson_three_steps(d, w, by_keys=False):
@@ -253,12 +294,17 @@ def play_by_keys(d, menu, q):
             d.key("Return")
         judged(d, w, q, right, hour, minute, "keys")
         expect_ring(d, w, QUIZ_START, "Start after the verdict")
+    tally_shows(d, w, q, "keys")
     d.key("Tab")
     expect_ring(d, w, QUIZ_END, "STOP", [QUIZ_START])
     d.key("Return")
-    menu = d.window(VERDER_MENU)
-    d.gone(q.title)
-    return menu
+    summary = summary_opens(d, w, "Stop by keys")
+    # Its Stop holds the focus: Enter after kwartier, Space after vijf minuten.
+    d.wait_for_active(summary)
+    expect_ring(d, summary, SAMENVATTING_STOP, "the summary's Stop")
+    key = "Return" if q.words == 4 else "space"
+    d.key(key)
+    return summary_left(d, summary, key)
 
 
 def by_keys(binary):
@@ -291,19 +337,38 @@ def by_keys(binary):
 
 # ---- The window manager on every screen of the second part
 
-def ends_to_menu(d, w, how, what):
-    """A frame close where the screen offers STOP is its STOP: the menu comes back in front."""
+def frame_close(d, w, how, spot=(3000, 7500)):
     if how == "close box":
         d.close_window(w)
     else:
         if d.active_window() != w.wid:
-            d.click(*w.at(3000, 7500))  # the pupil comes back to the screen first
+            d.click(*w.at(*spot))  # the pupil comes back to the screen first
         d.wait_for_active(w)
         d.key("alt+F4")
+
+
+def ends_to_menu(d, w, how, what):
+    """A frame close where the screen offers STOP is its STOP: the menu comes back in front."""
+    frame_close(d, w, how)
     menu = d.window(VERDER_MENU)
     d.gone(w.title)
     d.expect_alive()
     return still_in_front(d, menu, f"the menu after {how} on {what}")
+
+
+def ends_by_summary(d, w, how, what, how_on_summary):
+    """A frame close after an answered round is STOP too: the summary, whose own frame close,
+    after a click on the backdrop, goes on to the menu."""
+    frame_close(d, w, how)
+    summary = summary_opens(d, w, how)
+    if how_on_summary == "close box":
+        summary = backdrop_and_escape(d, summary, d.backdrop, f"the summary after {what}")
+        d.close_window(summary)
+    else:
+        # Alt+F4 as it opens, active: a click to activate it would be its way on already.
+        d.wait_for_active(summary)
+        d.key("alt+F4")
+    return summary_left(d, summary, how_on_summary)
 
 
 def quiz_answered(d, w, q):
@@ -338,7 +403,7 @@ def window_manager(binary):
             w = open_screen(d, menu, q.menu_button, q.title)
             w = quiz_answered(d, w, q)
             backdrop_and_escape(d, w, d.backdrop, f"{q.title!r} after the verdict")
-            menu = ends_to_menu(d, w, "Alt+F4", f"{q.title!r} after the verdict")
+            menu = ends_by_summary(d, w, "Alt+F4", f"{q.title!r} after the verdict", "close box")
             w = open_screen(d, menu, q.menu_button, q.title)
             check(is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), GREY), f"{q.title!r}: the verdict stayed after Alt+F4")
             d.click(*w.at(*middle(QUIZ_END)))
@@ -361,7 +426,7 @@ def window_manager(binary):
         d.click(*w.at(4080 + 967, 7335 + 247))   # klaar: twelve o'clock is never asked, so wrong
         d.wait(lambda: is_colour(d.shot().pixel(*w.at(7740, 1290)), VERDER_RED), 5, "the red verdict")
         backdrop_and_escape(d, w, d.backdrop, "zet de klok after the verdict")
-        menu = ends_to_menu(d, w, "close box", "zet de klok after the verdict")
+        menu = ends_by_summary(d, w, "close box", "zet de klok after the verdict", "Alt+F4")
         w = open_screen(d, menu, CMDZETKLOK, ZETKLOK)
         menu = ends_to_menu(d, w, "Alt+F4", "zet de klok at rest")
 

@@ -75,8 +75,15 @@ def by_mouse(binary):
             check(colour == "red", f"{hour} uur was judged {colour}")
         else:
             raise AssertionError("no hour was judged right")
+        # One question, answered wrongly first: the tally says none right, the summary "0 van de 1".
+        d.shot("zetklok-mouse-tally")
         d.click(*w.at(*END))
+        summary = d.window(SAMENVATTING)
+        d.gone(ZETKLOK)
+        d.shot("zetklok-mouse-summary")
+        d.click(*summary.at(*centre_of(*SAMENVATTING_STOP)))
         d.window(VERDER_MENU)
+        d.gone(SAMENVATTING)
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 
@@ -107,8 +114,12 @@ def by_keys(binary):
         d.key("Tab")
         d.key("Tab")
         d.key("Return")
-        d.window(VERDER_MENU)
+        summary = d.window(SAMENVATTING)
         d.gone(ZETKLOK)
+        d.wait_for_active(summary)
+        d.key("Return")
+        d.window(VERDER_MENU)
+        d.gone(SAMENVATTING)
         check(d.sanitizer_report() is None, d.sanitizer_report() or "")
 
 

@@ -105,6 +105,10 @@ VIJFMINUTEN = "vijf minuten"
 MINUTENLES = "Leer de minuutwijzer"
 ZETKLOK = "zet de klok"
 VERDER_SCREENS = (KWARTIER, VIJFMINUTEN, MINUTENLES, ZETKLOK)
+# The summary on the way out of kwartier, vijf minuten and zet de klok, after an answered round.
+SAMENVATTING = "zo ging het"
+SAMENVATTING_STOP = (4860, 3120, 1335, 855)
+SCREEN_GREY = (240, 240, 240)
 
 KOMBINNEN = centre_of(3600, 1080, 3855, 3495)
 # Where each carousel child stands, so a click lands on the visible one.
@@ -121,7 +125,8 @@ ABOUT_GREY = (111, 111, 111)
 
 # A spot of each screen that shows its own colour whatever the screen is doing.
 PROBES = {ENTRY: ((200, 200), PALE_YELLOW), MENU: ((4100, 3600), MENU_RED), ABOUT: ((9600, 1000), ABOUT_GREY),
-          VERDER_MENU: ((4100, 3600), MENU_RED), **{title: (CENTRE, HUB) for title in EXERCISES + VERDER_SCREENS}}
+          VERDER_MENU: ((4100, 3600), MENU_RED), SAMENVATTING: ((7800, 3600), SCREEN_GREY),
+          **{title: (CENTRE, HUB) for title in EXERCISES + VERDER_SCREENS}}
 
 # The verdict label's lower left, where no text stands.
 VERDICT_SPOT = {UUR: (7620, 930), UURHALF: (7620, 1170), UURENHALF: (7740, 930)}
@@ -129,7 +134,7 @@ VERDICT_SPOT = {UUR: (7620, 930), UURHALF: (7620, 1170), UURENHALF: (7740, 930)}
 
 def kind_of(window):
     """Which screen a window is (a title from above, ENTRY or ABOUT), or None for the backdrop and others."""
-    if window.title in (MENU, *EXERCISES, VERDER_MENU, *VERDER_SCREENS):
+    if window.title in (MENU, *EXERCISES, VERDER_MENU, *VERDER_SCREENS, SAMENVATTING):
         return window.title
     size = (round(window.width / window.scale), round(window.height / window.scale))
     return {ENTRY_SIZE: ENTRY, ABOUT_SIZE: ABOUT}.get(size)
