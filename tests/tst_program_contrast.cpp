@@ -141,7 +141,17 @@ private:
         click(form, QStringLiteral("cmdstart"));
         click(form, QStringLiteral("cmdminuut_%1").arg(s.gekozenminuut / Quiz::stap == 0 ? 2 : 1));
         note(form, QStringLiteral("wrong"), {{"lblles", Meaning::RedBack}, {"lblles2", Meaning::RedText}});
-        form.hide();
+        summary(form);
+    }
+
+    // Stop after answered rounds: the summary of the visit, with something to practise.
+    void summary(ui::Form &activity)
+    {
+        click(activity, QStringLiteral("cmdeinde"));
+        ui::Form *summary = m_registry.screens.existing(ScreenId::frmsamenvatting);
+        QVERIFY(summary && summary->isVisible());
+        note(*summary, QStringLiteral("after ") + activity.objectName());
+        click(*summary, QStringLiteral("cmdeinde"));
     }
 
     void zetklok()
@@ -164,7 +174,7 @@ private:
         s.klok().zet(verder::zetklok::handsOf(s.gevraagd()));
         click(form, QStringLiteral("cmdklaar"));
         note(form, QStringLiteral("right"), {{"lblles", Meaning::GreenBack}, {"lblles2", Meaning::RedText}});
-        form.hide();
+        summary(form);
     }
 
     void minutenles()
