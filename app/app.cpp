@@ -105,6 +105,51 @@ private:
     QPointer<QWidget> m_entry;
     QTimer m_takeBack;
 };
+
+// mutter 47 (Debian 13) drops the backdrop's maximised state at the map on every start but the
+// first one of its session: the backdrop comes up in its restored size behind the entry screen,
+// and a click meant for its menu lands on the entry screen. Asked once more after the window
+// manager has taken it, mutter keeps it (mutter 43, openbox and KWin keep the first request).
+// Only until the pupil first presses something: after that a restored backdrop is the pupil's.
+class BackdropStaysMaximised : public QObject {
+public:
+    explicit BackdropStaysMaximised(QWidget *backdrop)
+        : QObject(backdrop)
+        , m_backdrop(backdrop)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            done();
+            break;
+        case QEvent::WindowStateChange:
+            if (watched == m_backdrop && !(m_backdrop->windowState() & Qt::WindowMaximized)) {
+                // Not from inside the window manager's own state change.
+                QTimer::singleShot(0, m_backdrop, [backdrop = m_backdrop] { backdrop->showMaximized(); });
+                done();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void done()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *m_backdrop;
+};
 } // namespace
 
 void registerAllScreens(Screens &screens)
@@ -167,6 +212,7 @@ void App::start()
         }
     } else {
         main.showMaximized();
+        new BackdropStaysMaximised(&main);
     }
     // The entry screen must hold the keyboard focus so Enter and Space press its button.
     if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {

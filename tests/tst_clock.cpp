@@ -160,7 +160,16 @@ private slots:
             }
         QVERIFY(near(shot.pixelColor(at(248), at(100)), minuteColor));
         // The panel's corners, under the dial's reach: its border colour, never the screen behind.
-        const int right = at(7575 / 15.0) - 1, bottom = at(7935 / 15.0) - 1;
+        // Which device pixel a fractional edge rounds to is the Qt version's choice (6.4 leaves
+        // the last one of a 656.5-pixel form unpainted, 6.8 paints it), so the corners are
+        // where the screen's painting ends, found from outside in.
+        const auto painted = [&](int x, int y) { return shot.pixelColor(x, y) != QColor(Qt::magenta); };
+        int right = shot.width() - 1, bottom = shot.height() - 1;
+        while (right > 0 && !painted(right, shot.height() / 2))
+            --right;
+        while (bottom > 0 && !painted(shot.width() / 2, bottom))
+            --bottom;
+        QVERIFY(right >= at(7575 / 15.0) - 1 && bottom >= at(7935 / 15.0) - 1);
         for (const QPoint corner : {QPoint(0, bottom), QPoint(right, bottom)})
             QVERIFY2(shot.pixelColor(corner) == QColor(Qt::black),
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(shot.pixelColor(corner).name()).arg(corner.x()).arg(corner.y())));
