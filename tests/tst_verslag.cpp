@@ -155,6 +155,27 @@ private slots:
         QVERIFY(contents(path).endsWith('\n'));
     }
 
+    // A set clock in the answer column: its time, or roughly what it shows when the hour hand
+    // stands off the place the minute hand gives it.
+    void setClock_data()
+    {
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("hourPlace");
+        QTest::addColumn<QString>("written");
+        using verder::zetklok::handsOf;
+        QTest::newRow("right") << 25 << handsOf({3, 25}).hourPlace << "3:25";
+        QTest::newRow("twelve") << 5 << handsOf({12, 5}).hourPlace << "12:05";
+        QTest::newRow("hour hand a place on") << 25 << handsOf({3, 25}).hourPlace + 1 << "ongeveer 3:25";
+        QTest::newRow("hour hand halfway") << 25 << handsOf({3, 25}).hourPlace + 6 << "tussen 3:25 en 4:25";
+    }
+    void setClock()
+    {
+        QFETCH(int, minute);
+        QFETCH(int, hourPlace);
+        QFETCH(QString, written);
+        QCOMPARE(verder::recordSet({minute, hourPlace}), written);
+    }
+
     void cannotWriteAtStart_data()
     {
         QTest::addColumn<QString>("path");

@@ -17,20 +17,6 @@ namespace {
 // A fresh cardboard clock shows twelve o'clock.
 constexpr zetklok::Hands firstShown{0, 0};
 
-// The time set, as the record writes it: "3:25", or what the clock shows roughly when the
-// hour hand stands off the minute hand's place ("ongeveer 3:25", "tussen 3:25 en 4:25").
-QString recordTime(zetklok::Hands hands)
-{
-    const zetklok::Reading r = zetklok::reading(hands);
-    switch (r.kind) {
-    case zetklok::Reading::Kind::Exact: return recordDigits(r.time);
-    case zetklok::Reading::Kind::About: return QStringLiteral("ongeveer ") + recordDigits(r.time);
-    case zetklok::Reading::Kind::Between:
-        return QStringLiteral("tussen %1 en %2").arg(recordDigits(r.time), recordDigits(r.later));
-    }
-    return recordDigits(r.time);
-}
-
 template <class Kind = ui::Button>
 Kind *makeWordButton(QWidget *screen, const QString &name, int left, int top, int width, int height,
                      const QString &caption, const QColor &back, bool bold)
@@ -278,7 +264,7 @@ void frmzetklok::beantwoord(const zetklok::Hands &hands, const zetklok::Mistake 
     const Vergissing vergissing = vergissingOf(gevraagd(), mistake);
     m_telling->tel(vergissing, gevraagd());
     m_oefening.answered(Ronde{QDateTime::currentDateTime(), windowTitle(), zetklok::levelName(level()), gevraagd(),
-                              recordTime(hands), vergissing});
+                              recordSet(hands), vergissing});
 }
 
 void frmzetklok::toonStart(bool visible)

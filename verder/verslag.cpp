@@ -44,6 +44,18 @@ QIODevice::OpenMode appending(const QString &path)
 
 QString recordDigits(Time time) { return QStringLiteral("%1:%2").arg(time.hour).arg(time.minute, 2, 10, QLatin1Char('0')); }
 
+QString recordSet(zetklok::Hands hands)
+{
+    const zetklok::Reading r = zetklok::reading(hands);
+    switch (r.kind) {
+    case zetklok::Reading::Kind::Exact: break;
+    case zetklok::Reading::Kind::About: return QStringLiteral("ongeveer ") + recordDigits(r.time);
+    case zetklok::Reading::Kind::Between:
+        return QStringLiteral("tussen %1 en %2").arg(recordDigits(r.time), recordDigits(r.later));
+    }
+    return recordDigits(r.time);
+}
+
 VerslagWriter::VerslagWriter(QString path, QDateTime started, Variant variant, std::function<void(const QString &)> told)
     : m_path(std::move(path))
     , m_started(std::move(started))

@@ -8,6 +8,7 @@
 
 #include "verder/tijdwoorden.h"
 #include "verder/vergissing.h"
+#include "verder/zetklokmodel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,7 @@ struct Ronde {
     QString activity;  // "kwartier", "vijf minuten", "zet de klok"
     QString level;     // "kwartieren", "vijf minuten", "hele uren", ...
     Time asked;
-    QString answer;    // the words chosen, or the time set, in recordDigits
+    QString answer;    // the words chosen, or the time set, in recordSet
     Vergissing vergissing;
 };
 
@@ -50,5 +51,8 @@ private:
 
 // A time as the record writes it: "3:25", "12:05".
 QString recordDigits(Time time);
+// A clock the pupil set, as the record writes it: "3:25", or roughly when the hour hand stands
+// off the minute hand's place: "ongeveer 3:25", "tussen 3:25 en 4:25".
+QString recordSet(zetklok::Hands hands);
 
 } // namespace verder

@@ -134,6 +134,11 @@ def summary_left(d, summary, how):
 
 def open_verder(d):
     d.start_app(["--verder"])
+    return to_verder_menu(d)
+
+
+def to_verder_menu(d):
+    """From the entry screen of a program started with --verder, by Enter, to its menu."""
     d.window(size=ENTRY_SIZE)
     time.sleep(0.5)
     d.key("Return")

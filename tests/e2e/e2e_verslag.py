@@ -13,7 +13,7 @@ import subprocess
 import time
 
 from desktop import Desktop, Failure, check, run
-from e2e_verder import (CMDVIJFMINUTEN, CMDZETKLOK, QUIZ_END, QUIZ_START, QUIZZES, VERDICT_PROBE, Quiz, answer_first,
+from e2e_verder import (CMDVIJFMINUTEN, to_verder_menu, CMDZETKLOK, QUIZ_END, QUIZ_START, QUIZZES, VERDICT_PROBE, Quiz, answer_first,
                         is_colour, middle, named_hour, open_screen, phrases_up, read_time, words_up)
 from e2e_zetklok import KLAAR, START_ZETKLOK, verdict
 from screens import *
@@ -66,15 +66,6 @@ def new_desktop(binary):
     d.runtime = os.path.join(d.tmp, "runtime")
     os.makedirs(d.runtime, mode=0o700, exist_ok=True)
     return d
-
-
-def to_menu(d):
-    d.window(size=ENTRY_SIZE)
-    time.sleep(0.5)
-    d.key("Return")
-    menu = d.window(VERDER_MENU)
-    d.gone(size=ENTRY_SIZE)
-    return menu
 
 
 def record_lines_told(d):
@@ -191,7 +182,7 @@ def killed_halfway_and_read_back(binary):
         rounds = Rounds()
         before = datetime.datetime.now().replace(microsecond=0)
         start(d, ["--verder", "--verslag", path])
-        menu = to_menu(d)
+        menu = to_verder_menu(d)
         after = datetime.datetime.now()
         check(read_record(path) == [HEADER], "a new record holds its header before any round")
         for q in QUIZZES:
@@ -213,7 +204,7 @@ def killed_halfway_and_read_back(binary):
         again = Rounds()
         before = datetime.datetime.now().replace(microsecond=0)
         start(d, ["--verder", "--verslag", path])
-        menu = to_menu(d)
+        menu = to_verder_menu(d)
         after = datetime.datetime.now()
         again.quiz(d, menu, QUIZZES[0], [True])
         d.app.kill()
@@ -265,7 +256,7 @@ def made_read_only_while_playing(binary):
         rounds = Rounds()
         path = os.path.join(nobody_home(d)[0], "klas.csv")
         start(d, ["--verder", "--verslag", path], as_nobody=True)
-        menu = to_menu(d)
+        menu = to_verder_menu(d)
         q = QUIZZES[0]
         w = rounds.quiz(d, menu, q, [True])
         written = open(path, "rb").read()
