@@ -250,6 +250,7 @@ class Desktop(Session):
         self.wm_log = open(os.path.join(self.tmp, "wm.log"), "w")
         wm = subprocess.Popen(command, env=dict(self.env, **wm_env), stdout=self.wm_log, stderr=subprocess.STDOUT)
         self.procs.append(wm)
+        self.wm_proc = wm
         self.wait(lambda: self.xdotool("getactivewindow", check=False) is not None or self._wm_running(), 30,
                   f"{command[0]} to start")
         time.sleep(0.5)
@@ -348,7 +349,25 @@ class Desktop(Session):
             except OSError:
                 continue
             threads.append(f"{name}: {state} {waits if waits != '0' else ''}".rstrip())
-        return f"\nthe program's threads: {'; '.join(threads)}\n" + self.app_output()[-2000:]
+        try:
+            with open(f"/proc/{self.app.pid}/stat") as f:
+                ticks = sum(int(t) for t in f.read().rsplit(")", 1)[1].split()[11:13])
+            cpu = f"{ticks / os.sysconf('SC_CLK_TCK'):.1f} s of CPU"
+        except (OSError, ValueError):
+            cpu = "CPU time unknown"
+        return (f"\nthe program's threads ({cpu}): {'; '.join(threads)}\n" + self.display_tree()
+                + self.app_output()[-2000:])
+
+    def display_tree(self):
+        """The display's windows as the X server has them (mapped or not, framed or not): tells
+        a program that never mapped its window from a window manager that never showed it."""
+        if not getattr(self, "env", None) or "DISPLAY" not in self.env:
+            return ""
+        res = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True, timeout=10)
+        lines = [line.strip() for line in res.stdout.splitlines() if '"' in line or "children" in line]
+        wm = getattr(self, "wm_proc", None)
+        return (f"the window manager ended (status {wm.returncode})\n" if wm and wm.poll() is not None else "") + \
+            "the display's windows: " + " | ".join(lines[:25]) + "\n"
 
     def active_window(self):
         out = self.xdotool("getactivewindow", check=False)

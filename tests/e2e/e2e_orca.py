@@ -154,18 +154,20 @@ class Ear:
     def verdict_heard(self, who, what, since, first_words, timeout=15.0):
         """Notes how long after `since` (the answer's key or click) the verdict beginning with
         these words began to sound. The answer is given once the voice is quiet (listened())."""
-        deadline, began = time.time() + timeout, None
-        while began is None and time.time() < deadline:
-            began = self.speech.began(since, first_words)
-            if began is None:
+        deadline, heard = time.time() + timeout, None
+        while heard is None and time.time() < deadline:
+            heard = self.speech.began(since, first_words)
+            if heard is None:
                 time.sleep(0.2)
-        if began is None:
+        if heard is None:
             # Orca's own log has said whether the verdict was spoken; speech-dispatcher's log now and
             # then misses the moment a text began, so a gap is noted, and a fault when it is common.
             print(f"  note  {what}: {first_words!r} has no start of sound in speech-dispatcher's log", flush=True)
             self.unmeasured.append(what)
             return
-        before = self.speech.sent_between(since, began - 0.01)
+        # What was sent before the verdict, not before it sounded: it may wait behind the echo.
+        sent, began = heard
+        before = self.speech.sent_between(since, sent)
         print(f"  time  {what}: the verdict's first word after {began - since:.2f} s, after {before}", flush=True)
         self.verdicts.append((who, what, began - since))
         # Orca echoes a key before the program hears of it, and lets nothing cut its echo short:

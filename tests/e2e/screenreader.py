@@ -119,18 +119,19 @@ class SpeechService:
 
     def began(self, since, first_words):
         """When a text that begins with these words (case and punctuation aside), sent to the voice
-        after `since`, began to sound: the voice's report that it began, or None."""
+        after `since`, was sent and when it began to sound (the voice's report that it began), or
+        None. It may wait behind a text still sounding, so the two moments can lie apart."""
         def plain(text):
             return " ".join(re.sub(r"[^\w]+", " ", re.sub(r"<[^>]*>", " ", text).lower()).split())
         self._read()
-        wanted, sent = plain(first_words), False
+        wanted, sent = plain(first_words), None
         for stamp, text in self.events:
             if stamp < since:
                 continue
             if text is not None:
-                sent = plain(text).startswith(wanted)
-            elif sent:
-                return stamp
+                sent = stamp if plain(text).startswith(wanted) else None
+            elif sent is not None:
+                return sent, stamp
         return None
 
     def sent_between(self, since, until):
