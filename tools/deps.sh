@@ -29,6 +29,8 @@ KLOK_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils python3 st
 KLOK_TEST_PACKAGES+=(x11-xserver-utils)
 # Fonts: Debian 12's other Liberation (1.07), which the texts must not fall to.
 KLOK_TEST_PACKAGES+=(fonts-liberation)
+# fc-cache: test.sh brings the system's font cache up to date before the walks.
+KLOK_TEST_PACKAGES+=(fontconfig)
 
 # Each capability's own needs, one block each.
 # Installing: staging checks of the installed files.

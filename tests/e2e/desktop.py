@@ -102,6 +102,14 @@ def start_xvfb(size, procs):
     return ":" + number.decode().strip()
 
 
+def read_or(path, default):
+    try:
+        with open(path) as f:
+            return f.read().strip()
+    except OSError:
+        return default
+
+
 def descendants(pid):
     """Every process below pid, parents before their children."""
     children = {}
@@ -366,7 +374,13 @@ class Desktop(Session):
         res = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True, timeout=10)
         lines = [line.strip() for line in res.stdout.splitlines() if '"' in line or "children" in line]
         wm = getattr(self, "wm_proc", None)
-        return (f"the window manager ended (status {wm.returncode})\n" if wm and wm.poll() is not None else "") + \
+        if wm and wm.poll() is not None:
+            state = f"the window manager ended (status {wm.returncode})\n"
+        elif wm:
+            state = f"the window manager waits in {read_or(f'/proc/{wm.pid}/wchan', '?')}\n"
+        else:
+            state = ""
+        return state + \
             "the display's windows: " + " | ".join(lines[:25]) + "\n"
 
     def active_window(self):
