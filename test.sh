@@ -7,8 +7,8 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 klok_need_packages "${KLOK_BUILD_PACKAGES[@]}" "${KLOK_RUN_PACKAGES[@]}" "${KLOK_TEST_PACKAGES[@]}"
 # On a fresh Debian, fonts-urw-base35 changes its Type1 folder after fontconfig's trigger has
-# cached it, so the first font users of the run all scan it again, one after another behind
-# fontconfig's lock, and the first walk's window manager has shown no window 10 s later.
+# cached it, so the first font users of the run all scan it again at once; then the first walk's
+# window manager had shown no window 10 s later (Debian 12 and 13).
 fc-cache
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=ON -DKLOK_WERROR=ON -DKLOK_TESTS=ON >/dev/null

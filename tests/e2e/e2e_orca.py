@@ -165,7 +165,8 @@ class Ear:
             print(f"  note  {what}: {first_words!r} has no start of sound in speech-dispatcher's log", flush=True)
             self.unmeasured.append(what)
             return
-        # What was sent before the verdict, not before it sounded: it may wait behind the echo.
+        # What was sent before the verdict, not before it sounded: a slow voice start or the echo
+        # still sounding puts time between the two.
         sent, began = heard
         before = self.speech.sent_between(since, sent)
         print(f"  time  {what}: the verdict's first word after {began - since:.2f} s, after {before}", flush=True)
