@@ -81,12 +81,14 @@ def start_null_sink(env):
     subprocess.run(["pactl", "set-default-sink", "klok"], env=env, check=True, capture_output=True)
 
 
-def start_xvfb(size, procs):
+def start_xvfb(size, procs, home):
     """A private Xvfb of this size; it picks a free display number itself, so walks may run side by
-    side. The process joins procs (to be stopped by the caller); returns the display name."""
+    side. The process joins procs (to be stopped by the caller); returns the display name. home is
+    the walk's folder, for whatever the server keeps (own_home)."""
     r, w = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{size[0]}x{size[1]}x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL,
+                            env=own_home(dict(os.environ), home))
     os.close(w)
     procs.append(xvfb)
     number = b""
@@ -102,12 +104,41 @@ def start_xvfb(size, procs):
     return ":" + number.decode().strip()
 
 
+def own_home(env, folder):
+    """env with its home and cache in the walk's folder. Mesa finds its shader cache by the
+    password file's home, not by HOME, so the cache is named too: software GL (the compositing
+    window managers, XWayland) leaves nothing in the user's home, and a later run starts as cold
+    as the first."""
+    env["HOME"] = folder
+    env["XDG_CACHE_HOME"] = os.path.join(folder, ".cache")
+    return env
+
+
 def read_or(path, default):
     try:
         with open(path) as f:
             return f.read().strip()
     except OSError:
         return default
+
+
+def where_it_waits(pid, name):
+    """A running process's CPU time so far and where each of its threads waits: tells one that
+    is busy from one that waits for another."""
+    threads = []
+    for task in sorted(glob.glob(f"/proc/{pid}/task/*")):
+        stat = read_or(os.path.join(task, "stat"), "")
+        if ")" not in stat:
+            continue
+        waits = read_or(os.path.join(task, "wchan"), "0")
+        threads.append(f"{read_or(os.path.join(task, 'comm'), '?')}: {stat.rsplit(')', 1)[1].split()[0]} "
+                       f"{waits if waits != '0' else ''}".rstrip())
+    try:
+        ticks = sum(int(t) for t in read_or(f"/proc/{pid}/stat", "").rsplit(")", 1)[1].split()[11:13])
+        cpu = f"{ticks / os.sysconf('SC_CLK_TCK'):.1f} s of CPU"
+    except (IndexError, ValueError):
+        cpu = "CPU time unknown"
+    return f"{name}'s threads ({cpu}): {'; '.join(threads)}"
 
 
 def descendants(pid):
@@ -242,11 +273,11 @@ class Desktop(Session):
         self.start_display()
 
     def start_display(self):
-        self.display = start_xvfb(self.size, self.procs)
+        self.display = start_xvfb(self.size, self.procs, self.tmp)
         self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
             self.env.pop(key, None)
-        self.env["HOME"] = self.tmp
+        own_home(self.env, self.tmp)
         if self.session_bus:
             adopt_orphans()
             for key in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
@@ -345,26 +376,7 @@ class Desktop(Session):
         a window that never comes may be a main thread held up."""
         if not self.app or self.app.poll() is not None:
             return ""
-        threads = []
-        for task in sorted(glob.glob(f"/proc/{self.app.pid}/task/*")):
-            try:
-                with open(os.path.join(task, "comm")) as f:
-                    name = f.read().strip()
-                with open(os.path.join(task, "stat")) as f:
-                    state = f.read().rsplit(")", 1)[1].split()[0]
-                with open(os.path.join(task, "wchan")) as f:
-                    waits = f.read().strip()
-            except OSError:
-                continue
-            threads.append(f"{name}: {state} {waits if waits != '0' else ''}".rstrip())
-        try:
-            with open(f"/proc/{self.app.pid}/stat") as f:
-                ticks = sum(int(t) for t in f.read().rsplit(")", 1)[1].split()[11:13])
-            cpu = f"{ticks / os.sysconf('SC_CLK_TCK'):.1f} s of CPU"
-        except (OSError, ValueError):
-            cpu = "CPU time unknown"
-        return (f"\nthe program's threads ({cpu}): {'; '.join(threads)}\n" + self.display_tree()
-                + self.app_output()[-2000:])
+        return "\n" + where_it_waits(self.app.pid, "the program") + "\n" + self.display_tree() + self.app_output()[-2000:]
 
     def display_tree(self):
         """The display's windows as the X server has them (mapped or not, framed or not): tells

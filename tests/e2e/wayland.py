@@ -20,7 +20,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import Failure, Session, Shot, Window, start_xvfb
+from desktop import Failure, Session, Shot, Window, own_home, start_xvfb, where_it_waits
 
 # Qt's own window frame on Wayland (the default decoration): the title bar and the border, in
 # logical pixels, and the colour of both.
@@ -47,17 +47,21 @@ class Weston(Session):
         self.host_display = None  # the Xvfb weston runs in, when nested
         self.xdisplay = None      # XWayland's display
         self.socket = "klok-wayland"
+        # What the screenshots did: a window "not seen" may be a screenshot never taken.
+        self.shots_taken = self.shots_failed = 0
+        self.slowest_shot = 0.0
+        self.shot_error = ""
 
     # ---- lifecycle
 
     def start(self):
-        base = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=self.tmp)
+        base = own_home(dict(os.environ, XDG_RUNTIME_DIR=self.runtime), self.tmp)
         for key in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
             base.pop(key, None)
         args = ["weston", "--use-pixman", f"--width={self.size[0]}", f"--height={self.size[1]}",
                 f"--socket={self.socket}", "--debug", "--idle-time=0", f"--log={self.tmp}/weston.log"]
         if self.nested:
-            self.host_display = start_xvfb(self.size, self.procs)
+            self.host_display = start_xvfb(self.size, self.procs, self.tmp)
             args.append("--backend=x11-backend.so")
             base["DISPLAY"] = self.host_display
         else:
@@ -120,28 +124,47 @@ class Weston(Session):
             if self.procs and self.procs[-1].poll() is not None:
                 raise Failure(f"weston ended while waiting for {what}\n" + self.log()[-2000:])
             time.sleep(0.1)
-        raise Failure(f"timed out waiting for {what}")
+        raise Failure(f"timed out waiting for {what}" + self.stuck())
+
+    def stuck(self):
+        """Who waits for whom when nothing shows: the program, weston, and the screenshots."""
+        parts = [f"screenshots: {self.shots_taken} taken, {self.shots_failed} failed"
+                 f" (slowest {self.slowest_shot:.1f} s){'; last error: ' + self.shot_error if self.shot_error else ''}"]
+        if self.app and self.app.poll() is None:
+            parts.append(where_it_waits(self.app.pid, "the program"))
+        if self.procs and self.procs[-1].poll() is None:
+            parts.append(where_it_waits(self.procs[-1].pid, "weston"))
+        parts.append("weston's log ends: " + self.log()[-1500:])
+        parts.append("the program wrote: " + self.app_output()[-1500:])
+        return "\n" + "\n".join(parts)
 
     # ---- looking
 
     def shot_or_none(self):
         folder = tempfile.mkdtemp(dir=self.tmp)
+        began = time.monotonic()
         try:
             res = subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, capture_output=True, timeout=20)
             pngs = glob.glob(os.path.join(folder, "*.png"))
             if res.returncode != 0 or not pngs:
+                self.shots_failed += 1
+                self.shot_error = f"status {res.returncode}: {res.stderr.decode(errors='replace').strip()[-300:]}"
                 return None
+            self.shots_taken += 1
             return subprocess.run(["convert", pngs[0], "-depth", "8", "ppm:-"], capture_output=True).stdout
         except subprocess.TimeoutExpired:
+            self.shots_failed += 1
+            self.shot_error = "weston-screenshooter took over 20 s"
             return None
         finally:
+            self.slowest_shot = max(self.slowest_shot, time.monotonic() - began)
             shutil.rmtree(folder, ignore_errors=True)
 
     def shot(self, name=None):
         """The compositor's own screenshot of the whole output."""
         ppm = self.shot_or_none()
         if ppm is None:
-            raise Failure("weston-screenshooter took no screenshot")
+            raise Failure("weston-screenshooter took no screenshot: " + self.shot_error)
         if self.shots and name:
             os.makedirs(self.shots, exist_ok=True)
             subprocess.run(["convert", "ppm:-", os.path.join(self.shots, name + ".png")], input=ppm)
@@ -214,17 +237,21 @@ class Weston(Session):
         state = {}
 
         def one():
-            shot = self.shot()
+            # A screenshot that fails is taken again, as long as the wait lasts: the report says so.
+            ppm = self.shot_or_none()
+            if ppm is None:
+                return False
+            shot = Shot(ppm)
             state["found"] = self.find(shot, client_size)
             state["shot"] = shot
             return len(state["found"]) == 1
 
         try:
             self.wait(one, timeout, f"one window of {client_size} on screen")
-        except Failure:
+        except Failure as e:
             if self.shots and "shot" in state:
                 self.shot(f"wayland-failure-{client_size[0]}x{client_size[1]}")
-            raise Failure(f"not one window of {client_size} on screen, but {len(state.get('found', []))}")
+            raise Failure(f"not one window of {client_size} on screen, but {len(state.get('found', []))}: {e}")
         if name and self.shots:
             self.shot(name)
         return state["found"][0]
