@@ -251,10 +251,28 @@ class Weston(Session):
         except Failure as e:
             if self.shots and "shot" in state:
                 self.shot(f"wayland-failure-{client_size[0]}x{client_size[1]}")
-            raise Failure(f"not one window of {client_size} on screen, but {len(state.get('found', []))}: {e}")
+            raise Failure(f"not one window of {client_size} on screen, but {len(state.get('found', []))}: {e}"
+                          + (f"\nthe last screenshot: {self.describe(state['shot'])}" if "shot" in state else ""))
         if name and self.shots:
             self.shot(name)
         return state["found"][0]
+
+    @staticmethod
+    def describe(shot):
+        """A screenshot in words, for a report without pictures: its commonest colours by share,
+        the rows of Qt's frame colour, and each window frame's sides found in those rows."""
+        counts = {}
+        step = 7  # every 7th pixel is plenty to tell a backdrop over everything from an empty desktop
+        data = shot.data
+        for i in range(0, shot.width * shot.height, step):
+            px = tuple(data[i * 3:i * 3 + 3])
+            counts[px] = counts.get(px, 0) + 1
+        total = sum(counts.values())
+        common = sorted(counts.items(), key=lambda kv: -kv[1])[:5]
+        framed = [y for y in range(shot.height) if bytes(FRAME) * 40 in data[y * shot.width * 3:(y + 1) * shot.width * 3]]
+        rows = f"rows {framed[0]}-{framed[-1]} ({len(framed)})" if framed else "none"
+        return (", ".join(f"{c} {100 * n / total:.0f}%" for c, n in common)
+                + f"; Qt's frame colour in {rows}")
 
     # ---- acting (nested weston only: real input through the compositor)
 
