@@ -260,7 +260,7 @@ class Weston(Session):
     @staticmethod
     def describe(shot):
         """A screenshot in words, for a report without pictures: its commonest colours by share,
-        the rows of Qt's frame colour, and each window frame's sides found in those rows."""
+        and the rows that hold a run of Qt's frame colour."""
         counts = {}
         step = 7  # every 7th pixel is plenty to tell a backdrop over everything from an empty desktop
         data = shot.data
