@@ -36,7 +36,9 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
     const QCommandLineOption verslag(QStringLiteral("verslag"),
                                      QStringLiteral("With --verder: the teacher's record. Appends a line for every "
                                                     "answered round to FILE (UTF-8, fields split by semicolons, a "
-                                                    "header line when the file is new), for a spreadsheet to open."),
+                                                    "header line when the file is new), for a spreadsheet to open. "
+                                                    "Each line names the computer and the login; %u in FILE stands "
+                                                    "for the login, %% for a %."),
                                      QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
@@ -120,8 +122,43 @@ CommandLine parseCommandLine(const QStringList &arguments, Variant desktop)
                          .verder = parser.isSet(verder),
                          .bord = parser.isSet(bord),
                          .variant = variant,
-                         .verslag = parser.value(verslag)};
+                         .verslag = argumentBytes(parser.value(verslag))};
     return result;
+}
+
+QString argumentText(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = uchar(bytes.at(i));
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        const QByteArray sequence = bytes.mid(i, length);
+        if (sequence.size() == length && sequence.isValidUtf8()) {
+            text += QString::fromUtf8(sequence);
+            i += length;
+        } else {
+            text += QChar(0xdc00 + lead);
+            ++i;
+        }
+    }
+    return text;
+}
+
+QByteArray argumentBytes(const QString &text)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes += text.mid(i, 2).toUtf8();
+            ++i;
+        } else if (c.unicode() >= 0xdc80 && c.unicode() <= 0xdcff) {
+            bytes += char(c.unicode() - 0xdc00);
+        } else {
+            bytes += QString(c).toUtf8();
+        }
+    }
+    return bytes;
 }
 
 Variant variantOfLocale(const QString &lcAll, const QString &lcMessages, const QString &lang)

@@ -5,6 +5,7 @@
 
 #include "verder/tijdwoorden.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,7 +20,8 @@ struct Options {
     bool verder = false;     // the second part: quarter hours and five-minute times
     bool bord = false;       // the class board: the backdrop full screen, every screen as large as fits
     Variant variant = Variant::Netherlands;  // the second part's words
-    QString verslag;         // with --verder: the teacher's record, a line per answered round; empty: none
+    QByteArray verslag;      // with --verder: the teacher's record, a line per answered round, its name
+                             // as the command line's bytes (%u: the login); empty: none
 };
 
 // Qt's own options that choose where the program shows, handed on to Qt as they came; the
@@ -36,6 +38,13 @@ struct CommandLine {
     QString err;                 // and this on stderr
     QtOptions qt;                // with run: where to show
 };
+
+// An argument as the program gets it, as text that keeps every byte: UTF-8 is read as such,
+// and a byte that is not stands for itself as one of U+DC80..U+DCFF, which UTF-8 never encodes.
+// A file name in another encoding so reaches the file system as it was given.
+QString argumentText(const QByteArray &bytes);
+// The bytes again, from such a text or any other.
+QByteArray argumentBytes(const QString &text);
 
 // `desktop` is the variant the locale asks for; --vlaams and --nederlands override it.
 CommandLine parseCommandLine(const QStringList &arguments, Variant desktop = Variant::Netherlands);

@@ -48,18 +48,18 @@ int main(int argc, char **argv)
     const QDateTime started = QDateTime::currentDateTime();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << app::argumentText(argv[i]);
     const app::CommandLine commandLine = app::parseCommandLine(arguments, app::desktopVariant());
     if (!commandLine.run) {
-        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        std::fputs(app::argumentBytes(commandLine.out).constData(), stdout);
+        std::fputs(app::argumentBytes(commandLine.err).constData(), stderr);
         return commandLine.exitCode;
     }
     // Qt reads its own -platform and -display from argv; the checks below read the environment.
     if (!commandLine.qt.platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", commandLine.qt.platform.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", app::argumentBytes(commandLine.qt.platform));
     if (!commandLine.qt.display.isEmpty())
-        qputenv("DISPLAY", commandLine.qt.display.toLocal8Bit());
+        qputenv("DISPLAY", app::argumentBytes(commandLine.qt.display));
 
     if (!haveDisplay()) {
         // The hint names the program as it was started: the build tree's or the installed one.

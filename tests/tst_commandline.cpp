@@ -38,6 +38,8 @@ private slots:
     void starts();
     void verslag_data();
     void verslag();
+    void argumentsKeepTheirBytes_data();
+    void argumentsKeepTheirBytes();
     void variantOfLocale_data();
     void variantOfLocale();
 };
@@ -282,33 +284,68 @@ void tst_commandline::starts()
 void tst_commandline::verslag_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("verslag");
+    QTest::addColumn<QByteArray>("verslag");
 
     const QString p = QStringLiteral("klokkijken");
-    QTest::newRow("no record") << QStringList{p, "--verder"} << "";
-    QTest::newRow("first part, no record") << QStringList{p} << "";
-    QTest::newRow("--verder --verslag FILE") << QStringList{p, "--verder", "--verslag", "klas 2b.csv"} << "klas 2b.csv";
+    QTest::newRow("no record") << QStringList{p, "--verder"} << QByteArray();
+    QTest::newRow("first part, no record") << QStringList{p} << QByteArray();
+    QTest::newRow("--verder --verslag FILE") << QStringList{p, "--verder", "--verslag", "klas 2b.csv"}
+                                             << QByteArray("klas 2b.csv");
     QTest::newRow("--verslag=FILE before --verder") << QStringList{p, "--verslag=/tmp/klas.csv", "--verder"}
-                                                   << "/tmp/klas.csv";
+                                                   << QByteArray("/tmp/klas.csv");
     QTest::newRow("with every other option") << QStringList{p, "--bord", "--verder", "--vlaams", "--verslag",
                                                             "verslag.csv", "--voorlezen"}
-                                             << "verslag.csv";
+                                             << QByteArray("verslag.csv");
     QTest::newRow("a name that looks like an option is still the name")
-        << QStringList{p, "--verder", "--verslag", "--vlaams"} << "--vlaams";
+        << QStringList{p, "--verder", "--verslag", "--vlaams"} << QByteArray("--vlaams");
     QTest::newRow("given twice, the last counts") << QStringList{p, "--verder", "--verslag", "a.csv", "--verslag=b.csv"}
-                                                  << "b.csv";
-    QTest::newRow("a name in other letters") << QStringList{p, "--verder", "--verslag", "één.csv"} << "één.csv";
+                                                  << QByteArray("b.csv");
+    QTest::newRow("a name in other letters") << QStringList{p, "--verder", "--verslag", "één.csv"}
+                                             << QByteArray("één.csv");
+    // As main reads the command line's own bytes.
+    QTest::newRow("a name that is not UTF-8")
+        << QStringList{p, "--verder", "--verslag", app::argumentText("caf\xe9.csv")} << QByteArray("caf\xe9.csv");
+    QTest::newRow("--verslag=FILE, not UTF-8")
+        << QStringList{p, "--verder", app::argumentText("--verslag=/tmp/\xff\xfe.csv")} << QByteArray("/tmp/\xff\xfe.csv");
 }
 
 void tst_commandline::verslag()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, verslag);
+    QFETCH(QByteArray, verslag);
 
     const app::CommandLine c = app::parseCommandLine(arguments);
     QVERIFY2(c.run.has_value(), qPrintable(c.err));
     QVERIFY(c.out.isEmpty() && c.err.isEmpty());
     QCOMPARE(c.run->verslag, verslag);
+}
+
+// An argument read as text and back is the same bytes, UTF-8 or not; UTF-8 reads as itself.
+void tst_commandline::argumentsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("plain") << QByteArray("--verslag=klas 2b.csv") << true;
+    QTest::newRow("accents") << QByteArray("één, café") << true;
+    QTest::newRow("beyond the basic plane") << QByteArray("\xf0\x9f\x95\x92.csv") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.csv") << false;
+    QTest::newRow("a sequence cut off") << QByteArray("caf\xc3") << false;
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80x") << false;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("a surrogate encoded") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("bytes that never start one") << QByteArray("\xfe\xff") << false;
+}
+
+void tst_commandline::argumentsKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString text = app::argumentText(bytes);
+    QCOMPARE(app::argumentBytes(text), bytes);
+    if (utf8)
+        QCOMPARE(text, QString::fromUtf8(bytes));
+    else
+        QVERIFY(!text.contains(QChar::ReplacementCharacter));
 }
 
 void tst_commandline::variantOfLocale_data()

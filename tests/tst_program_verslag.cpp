@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's record as the program keeps it: opened from the command line's options, fed
-// every round the second part's practice is told of, through the real writer; nothing at all
-// without the option.
+// every round the second part's practice is told of, through the real writer, each line naming
+// this computer and the login that plays; nothing at all without the option.
 
 #include "testsupport.h"
 
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -48,7 +49,16 @@ QList<QStringList> lines(const QString &path)
 
 app::Options withRecord(Variant variant, const QString &path)
 {
-    return {.verder = true, .variant = variant, .verslag = path};
+    return {.verder = true, .variant = variant, .verslag = QFile::encodeName(path)};
+}
+
+// What a command asks of the system says, its line end taken off.
+QString answerOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 } // namespace
@@ -74,6 +84,9 @@ private slots:
         QFETCH(QString, taal);
         QFETCH(QString, asked);
         QFETCH(QString, kind);
+        const QString computer = answerOf(QStringLiteral("uname"), {QStringLiteral("-n")});
+        const QString login = answerOf(QStringLiteral("id"), {QStringLiteral("-un")});
+        QVERIFY(!computer.isEmpty() && !login.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("klas.csv"));
         app::App program([] {}, variant);
@@ -96,9 +109,41 @@ private slots:
         const QDateTime answered = QDateTime::fromString(read[1][1], stamp);
         QVERIFY2(answered >= before.addMSecs(-before.time().msec()) && answered <= after, qPrintable(read[1][1]));
         QCOMPARE(read[1], (QStringList{"2026-12-14 08:45:00", read[1][1], taal, "kwartier", "kwartieren", "3:45", asked,
-                                       "kwart over 3", "fout", kind}));
+                                       "kwart over 3", "fout", kind, computer, login}));
         QCOMPARE(read[2], (QStringList{"2026-12-14 08:45:00", "2026-12-14 08:46:15", taal, "zet de klok", "kwartieren",
-                                       "3:45", asked, "3:45", "goed", ""}));
+                                       "3:45", asked, "3:45", "goed", "", computer, login}));
+    }
+
+    // One desktop entry gives every pupil a file of their own: %u in the name is the login.
+    void aFileOfTheirOwn_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("path");  // for the login "pim"
+        QTest::newRow("the login") << QByteArray("/srv/groep4/%u.csv") << QByteArray("/srv/groep4/pim.csv");
+        QTest::newRow("twice") << QByteArray("%u/%u-%u") << QByteArray("pim/pim-pim");
+        QTest::newRow("a percent sign") << QByteArray("100%%u.csv") << QByteArray("100%u.csv");
+        QTest::newRow("a percent sign then the login") << QByteArray("%%%u") << QByteArray("%pim");
+        QTest::newRow("another percent stays") << QByteArray("50% %d %") << QByteArray("50% %d %");
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("caf\xe9-%u") << QByteArray("caf\xe9-pim");
+    }
+    void aFileOfTheirOwn()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, path);
+        QCOMPARE(app::recordPath(given, "pim"), path);
+    }
+
+    // The program names the file after the login it runs as.
+    void theLoginInTheName()
+    {
+        QTemporaryDir dir;
+        app::App program([] {}, Variant::Netherlands);
+        Told told;
+        app::Verslag verslag({.verder = true, .verslag = QFile::encodeName(dir.path()) + "/klas-%u.csv"}, started,
+                             told.sink());
+        QCOMPARE(verslag.open(), QString());
+        const QString login = answerOf(QStringLiteral("id"), {QStringLiteral("-un")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("klas-%1.csv").arg(login)});
     }
 
     // Without --verslag the rounds go nowhere: no file is made, nothing is said.
@@ -117,7 +162,7 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         app::App program([] {}, Variant::Netherlands);
         Told told;
-        app::Verslag verslag({.verder = verder, .verslag = file}, started, told.sink());
+        app::Verslag verslag({.verder = verder, .verslag = QFile::encodeName(file)}, started, told.sink());
         QCOMPARE(verslag.open(), QString());
         verslag.follow(program.oefening());
         program.oefening().answered({started, "kwartier", "kwartieren", {3, 45}, "kwart over 3", Vergissing::VoorOver});

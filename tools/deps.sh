@@ -35,6 +35,8 @@ KLOK_TEST_PACKAGES+=(fontconfig)
 # Each capability's own needs, one block each.
 # Installing: staging checks of the installed files.
 KLOK_TEST_PACKAGES+=(desktop-file-utils appstream)
+# The teacher's record: README's desktop entry launched as a desktop launches it (gio launch).
+KLOK_TEST_PACKAGES+=(libglib2.0-bin)
 
 # The X server asked directly: whether it answers at all, and whether it is XWayland.
 KLOK_BUILD_PACKAGES+=(pkgconf libxcb1-dev libxcb-randr0-dev)

@@ -2,8 +2,9 @@
 """No trace: through a short walk to its own end, in either part, the program writes no file,
 creates or removes nothing, opens no socket but its connection to the X server, and reads no
 configuration of its own. Only the teacher's record, when --verslag names it, is written, and
-nothing else. strace watches the program and everything it starts; the walk's own tools
-(xdotool, screenshots) run outside it."""
+nothing else; its lines name the login, which the system's name service may be asked for.
+strace watches the program and everything it starts; the walk's own tools (xdotool,
+screenshots) run outside it."""
 
 import os
 import re
@@ -21,6 +22,8 @@ CHANGES = {"creat", "mkdir", "mkdirat", "rmdir", "rename", "renameat", "renameat
            "truncate", "utime", "utimes", "utimensat", "futimesat", "setxattr", "lsetxattr", "removexattr",
            "lremovexattr", "mount", "umount2"}
 ADDRESSED = {"bind", "listen", "accept", "accept4", "socketpair"}
+# Where glibc asks for an account when a cache of the name service runs (nscd, sssd).
+NAME_SERVICE = re.compile(r'sun_path="(/var)?/run/nscd/socket"|sun_path="/var/lib/sss/pipes/nss"')
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # A configuration of the program's own would carry its name, or QSettings' stand-in for a
 # missing organisation name.
@@ -97,7 +100,8 @@ def is_dbus_autolaunch(text):
 
 def judge(lines, pid, binary, display, runtime, record=None):
     """Everything the program did that leaves a trace or reads a configuration of its own; with
-    record, the opens of that one file to append to it are not."""
+    record, the opens of that one file to append to it are not, nor asking the name service for
+    the login that its lines name."""
     x11 = re.compile(rf'sun_path=@?"/tmp/\.X11-unix/X{display}"')
     bindir = os.path.dirname(binary)
     seen = list(calls(lines))
@@ -133,6 +137,8 @@ def judge(lines, pid, binary, display, runtime, record=None):
         elif name == "connect":
             if x11.search(text) and result.startswith("0"):
                 x11_connections += 1
+            elif record and NAME_SERVICE.search(text):
+                continue
             elif not x11.search(text):
                 faults.append(f"connects elsewhere than the X server: {text}")
         elif name in ADDRESSED or (name in ("sendto", "sendmsg", "sendmmsg") and "sa_family=" in text):

@@ -2,24 +2,32 @@
 """The teacher's record, as a teacher gets it: klokkijken --verder --verslag FILE played by real
 clicks in kwartier, vijf minuten and zet de klok, killed with SIGKILL halfway through a visit,
 and FILE read back as a spreadsheet reads it (UTF-8, semicolons): the header once, a line for
-every round with what was asked and answered; a second start appends under the same header.
-A file that cannot be written at the start ends it in one line, before any window; one made
-read-only while the pupil plays is said in one line, and the game goes on."""
+every round with what was asked and answered, the computer and the login; a second start
+appends under the same header, also after the last line lost its line end. A file that cannot
+be written at the start (a named pipe and a device among them) ends it in one line, before any
+window; one made read-only while the pupil plays, or on a disk that fills up, is said in one
+line, and the game goes on with nothing of a line left behind. A name that is not UTF-8, with
+%u for the login, is the file's name byte for byte; one desktop entry, as README shows it, gives
+every user a file of their own."""
 
 import csv
 import datetime
+import errno
 import os
+import pwd
+import signal
+import socket
 import subprocess
 import time
 
-from desktop import Desktop, Failure, check, run
+from desktop import Desktop, Failure, adopt_orphans, check, descendants, run
 from e2e_verder import (CMDVIJFMINUTEN, to_verder_menu, CMDZETKLOK, QUIZ_END, QUIZ_START, QUIZZES, VERDICT_PROBE, Quiz, answer_first,
                         is_colour, middle, named_hour, open_screen, phrases_up, read_time, words_up)
 from e2e_zetklok import KLAAR, START_ZETKLOK, verdict
 from screens import *
 
 HEADER = ["gestart", "tijdstip", "taal", "oefening", "niveau", "gevraagd", "gevraagd in woorden", "antwoord",
-          "goed of fout", "soort fout"]
+          "goed of fout", "soort fout", "computer", "gebruiker"]
 STAMP = "%Y-%m-%d %H:%M:%S"
 # The words of the Netherlands for every five minutes; "..." is the hour the phrase names.
 MINUTE_WORDS = ["... uur", "vijf over ...", "tien over ...", "kwart over ...", "tien voor half ...",
@@ -93,9 +101,10 @@ class Rounds:
             self.played.append((q.title, None, None, None))
         raise Failure(f"{q.title}: the hands could not be read in six questions")
 
-    def quiz(self, d, menu, q, answers):
-        """One visit of a quiz: each answer right, or with the hour one on. Returns the screen."""
-        w = open_screen(d, menu, q.menu_button, q.title)
+    def quiz(self, d, menu, q, answers, w=None):
+        """One visit of a quiz, or more of the visit on its screen w: each answer right, or with
+        the hour one on. Returns the screen."""
+        w = w or open_screen(d, menu, q.menu_button, q.title)
         for right in answers:
             hour, minute = self.ask(d, w, q)
             d.click(*w.at(*middle(q.minute_button(minute))))
@@ -143,8 +152,10 @@ def read_record(path):
         return list(csv.reader(f, delimiter=";"))
 
 
-def check_lines(rows, played, started_between, taal="nl"):
-    """Each line against the round the walk played, in order, all under one start."""
+def check_lines(rows, played, started_between, taal="nl", login=None):
+    """Each line against the round the walk played, in order, all under one start, each naming
+    this computer and the login that played (the walk's own unless told)."""
+    login = login or pwd.getpwuid(os.getuid()).pw_name
     check(len(rows) == len(played), f"{len(rows)} lines for {len(played)} rounds:\n" + "\n".join(map(str, rows)))
     started = {row[0] for row in rows}
     check(len(started) == 1, f"one run, yet the lines name the starts {started}")
@@ -173,6 +184,8 @@ def check_lines(rows, played, started_between, taal="nl"):
         check(row[8] in ("goed", "fout") and (row[9] == "") == (row[8] == "goed"), f"the kind of mistake in {row}")
         if right is False and activity != ZETKLOK:
             check(row[9] == "een uur ernaast", f"the hour one on, recorded {row}")
+        check(row[10:] == [socket.gethostname(), login], f"computer and login {row[10:]}, expected "
+              f"{[socket.gethostname(), login]}")
 
 
 def killed_halfway_and_read_back(binary):
@@ -199,7 +212,10 @@ def killed_halfway_and_read_back(binary):
         check_lines(rows[1:], rounds.played, (before, after))
         print(f"  {len(rows) - 1} rounds read back after SIGKILL, the first: {';'.join(rows[1])}")
 
-        # A second start appends under the same header, with its own start.
+        # A second start appends under the same header, with its own start, also when the last
+        # line lost its line end in an editor.
+        with open(path, "rb+") as f:
+            f.truncate(os.path.getsize(path) - 1)
         time.sleep(1.1)
         again = Rounds()
         before = datetime.datetime.now().replace(microsecond=0)
@@ -226,11 +242,16 @@ def unwritable_at_start(binary):
         os.mkdir(locked, 0o755)  # root's: nobody may not write in it
         blocked = os.path.join(d.tmp, "bestand")
         open(blocked, "w").close()
+        pipe = os.path.join(d.tmp, "pijp")
+        os.mkfifo(pipe)  # nobody reads it: opening it to write would wait for ever
         cases = [("no folder", os.path.join(d.tmp, "nergens", "klas.csv"), False),
                  ("a folder", d.tmp, False),
                  ("under a file", os.path.join(blocked, "klas.csv"), False),
-                 ("no permission", os.path.join(locked, "klas.csv"), True)]
+                 ("no permission", os.path.join(locked, "klas.csv"), True),
+                 ("a named pipe", pipe, False),
+                 ("a device", "/dev/null", False)]
         for name, path, as_nobody in cases:
+            existed = os.path.lexists(path)
             start(d, ["--verder", "--verslag", path], as_nobody=as_nobody)
             # Watched while it runs: a window shown and gone again counts as well.
             seen, deadline = set(), time.time() + 20
@@ -243,7 +264,7 @@ def unwritable_at_start(binary):
             check(out.count("\n") == 1 and out.startswith(f"klokkijken: cannot write the record to {path}: "),
                   f"{name}: not one line about the record: {out!r}")
             check(not seen, f"{name}: a window came up")
-            if name != "a folder":
+            if not existed:
                 check(not os.path.exists(path), f"{name}: {path} was made")
             print(f"  {name}: {out.strip()}")
     finally:
@@ -288,5 +309,155 @@ def made_read_only_while_playing(binary):
         d.stop()
 
 
+def play_one(d, rounds, quiz=QUIZZES[0]):
+    """From the start to the menu, and one round of a quiz answered right; the screen stays."""
+    menu = to_verder_menu(d)
+    return rounds.quiz(d, menu, quiz, [True])
+
+
+def odd_name_and_login(binary):
+    d = new_desktop(binary)
+    try:
+        home = os.fsencode(nobody_home(d)[0])
+        given = home + b"/caf\xe9 %u.csv"  # Latin-1, as an old file manager may write it
+        path = home + b"/caf\xe9 nobody.csv"
+        rounds = Rounds()
+        before = datetime.datetime.now().replace(microsecond=0)
+        start(d, ["--verder", "--verslag", given], as_nobody=True)
+        play_one(d, rounds)
+        after = datetime.datetime.now()
+        d.app.kill()
+        d.app.wait(10)
+        records = sorted(name for name in os.listdir(home) if name.endswith(b".csv"))
+        check(records == [os.path.basename(path)], f"the records made: {records}")
+        rows = read_record(path)
+        check(rows[0] == HEADER, f"the header is {rows[0]}")
+        check_lines(rows[1:], rounds.played, (before, after), login="nobody")
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+        print(f"  {path!r}: {';'.join(rows[1])}")
+    finally:
+        d.stop()
+
+
+def one_entry_a_file_each(binary):
+    d = new_desktop(binary)
+    try:
+        # A menu entry launched as a desktop launches it (GLib's), as root and as nobody: the
+        # program found on PATH, the login in each file's name.
+        adopt_orphans()
+        folder = os.path.join(d.tmp, "groep4")
+        os.mkdir(folder)
+        os.chmod(folder, 0o1777)  # every pupil may make a file here, none remove another's
+        bindir = os.path.join(d.tmp, "bin")
+        os.mkdir(bindir)
+        os.symlink(os.path.abspath(d.binary), os.path.join(bindir, "klokkijken"))
+        entry = os.path.join(d.tmp, "klokkijken-klas.desktop")
+        with open(entry, "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Klokkijken verder\n"
+                    f"Exec=klokkijken --verder --verslag {folder}/%%u.csv\n")
+        valid = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        check(valid.returncode == 0 and not valid.stdout.strip(), f"the entry: {valid.stdout}{valid.stderr}")
+        env = dict(d.env, PATH=bindir + os.pathsep + d.env["PATH"], XDG_RUNTIME_DIR=d.runtime)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        home, runtime = nobody_home(d)
+        logs = []
+        for prefix, extra in (([], {}),
+                              (["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"],
+                               {"HOME": home, "XDG_RUNTIME_DIR": runtime})):
+            logs.append(open(os.path.join(d.tmp, f"gio-{len(logs)}.log"), "w+"))
+            subprocess.run([*prefix, "gio", "launch", entry], env=dict(env, **extra), stdout=logs[-1],
+                           stderr=subprocess.STDOUT, check=True, timeout=30)
+        header = ";".join(HEADER) + "\n"
+        wanted = sorted(f"{login}.csv" for login in (pwd.getpwuid(os.getuid()).pw_name, "nobody"))
+        made = lambda: sorted(os.listdir(folder))
+        d.wait(lambda: made() == wanted and all(open(os.path.join(folder, name)).read() == header for name in wanted),
+               30, f"the records {wanted}")
+        print(f"  {folder}: {made()}")
+    finally:
+        # The launched programs are the walk's own now, orphans it adopted: ended by their ids.
+        program = os.path.realpath(d.binary)
+        for pid in reversed(descendants(os.getpid())):
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == program:
+                    os.kill(pid, signal.SIGKILL)
+                    os.waitpid(pid, 0)
+            except (OSError, ChildProcessError):
+                pass  # gone already
+        d.stop()
+
+
+class SmallDisk:
+    """A tmpfs of a few pages, which the walk fills up."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        os.mkdir(folder)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", folder], check=True)
+        self.block = os.statvfs(folder).f_bsize
+        self.filler = os.path.join(folder, "vulsel")
+
+    def fill(self):
+        with open(self.filler, "wb", buffering=0) as f:
+            try:
+                while True:
+                    f.write(b"x" * 512)
+            except OSError as e:
+                check(e.errno == errno.ENOSPC, f"filling the disk: {e}")
+
+    def empty(self):
+        os.remove(self.filler)
+
+    def unmount(self):
+        subprocess.run(["umount", "-l", self.folder])
+
+
+def disk_full_while_playing(binary):
+    d = new_desktop(binary)
+    disk = None
+    try:
+        disk = SmallDisk(os.path.join(d.tmp, "klein"))
+        path = os.path.join(disk.folder, "klas.csv")
+        # Earlier lessons, up to a little before the end of a block: the next line needs a new
+        # block, and the disk has none.
+        header = (";".join(HEADER) + "\n").encode()
+        earlier = header + b"x" * (disk.block - 40 - len(header) - 1) + b"\n"
+        with open(path, "wb") as f:
+            f.write(earlier)
+        disk.fill()
+        start(d, ["--verder", "--verslag", path])
+        rounds = Rounds()
+        w = play_one(d, rounds)
+        told = record_lines_told(d)
+        check(len(told) == 1 and told[0].endswith(" (No space left on device); the game goes on without it"),
+              f"told {told}\n{d.app_output()[-2000:]}")
+        check(open(path, "rb").read() == earlier, "a line that did not fit left something behind")
+        rounds.quiz(d, None, QUIZZES[0], [True], w=w)
+        check(len(record_lines_told(d)) == 1, "the full disk was told again")
+        d.app.kill()
+        d.app.wait(10)
+        check(d.sanitizer_report() is None, d.sanitizer_report() or "")
+        print(f"  {told[0]}")
+
+        # Room again, the next lesson: its line follows the earlier ones whole.
+        disk.empty()
+        again = Rounds()
+        before = datetime.datetime.now().replace(microsecond=0)
+        start(d, ["--verder", "--verslag", path])
+        play_one(d, again)
+        after = datetime.datetime.now()
+        d.app.kill()
+        d.app.wait(10)
+        written = open(path, "rb").read()
+        check(written.startswith(earlier), "the earlier lessons changed")
+        check(not record_lines_told(d), d.app_output()[-2000:])
+        rows = read_record(path)
+        check_lines(rows[2:], again.played, (before, after))
+    finally:
+        if disk:
+            disk.unmount()
+        d.stop()
+
+
 if __name__ == "__main__":
-    run([killed_halfway_and_read_back, unwritable_at_start, made_read_only_while_playing])
+    run([killed_halfway_and_read_back, unwritable_at_start, made_read_only_while_playing, odd_name_and_login,
+         one_entry_a_file_each, disk_full_while_playing])
