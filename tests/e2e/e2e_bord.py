@@ -66,6 +66,7 @@ def first_part(board):
     d.click(*w.at(*START))
     d.wait(lambda: face(d.shot(), w, *answer_rect_top_left(UUR, 1), OFFERED), 5, "the answers")
     board.tap_beside(w, UUR)
+    d.shot(f"bord-{board.name}-uur-after-taps")
     board.keys()  # from Start to "4 uur"
     d.wait(lambda: verdict_shows(d.shot(), w), 5, "the verdict after Enter")
     d.click(*w.at(*END))
@@ -110,6 +111,7 @@ def second_part(board):
     d.click(*w.at(*ZETKLOK_START))
     changed(d, w, ZETKLOK_QUESTION, before, "the question of zet de klok")
     board.tap_beside(w, ZETKLOK)
+    d.shot(f"bord-{board.name}-zetklok-after-taps")
     d.key("Tab", "Tab")  # past the hands to "klaar"
     d.key("Return")  # twelve o'clock is never asked: wrong
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), VERDER_RED), 5, "the red verdict after Enter")
