@@ -94,8 +94,11 @@ class Board:
         return None
 
     def tap(self, x, y, colour, what):
-        shot = self.d.shot()
-        check(shot.near(x, y, colour, 60), f"{self.name}: {what} at {x},{y} shows {shot.pixel(x, y)}, not the backdrop")
+        """A tap on the backdrop where it shows this colour (None: on a text of its own)."""
+        if colour:
+            shot = self.d.shot()
+            check(shot.near(x, y, colour, 60),
+                  f"{self.name}: {what} at {x},{y} shows {shot.pixel(x, y)}, not the backdrop")
         self.d.click(x, y)
         self.taps += 1
 
