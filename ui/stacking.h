@@ -5,7 +5,8 @@
 // too (weston's ignores "keep below"). There a screen stays in front only as the backdrop's
 // transient child, which the compositor keeps above it and places over it; it stays a top-level
 // window of its own. On an X server of its own, whatever window manager runs on it, the window
-// manager stacks and the backdrop's "keep below" holds: nothing here acts.
+// manager stacks and the backdrop's "keep below" holds, as long as the backdrop is not full
+// screen: the class board's backdrop is shown here so that it never is.
 
 #include <Qt>
 
