@@ -10,8 +10,8 @@
 #include "shell/frmmecenaat1.h"
 #include "shell/mdiform2.h"
 #include "shell/navigation.h"
-#include "ui/platform.h"
 #include "ui/screenfit.h"
+#include "ui/stacking.h"
 #include "verder/frmkwartier.h"
 #include "verder/frmminutenles.h"
 #include "verder/frmsamenvatting.h"
@@ -198,22 +198,11 @@ void App::start()
 {
     shell::MDIForm2 &main = m_screens.mainWindow();
     main.MDIForm_Load();
-    if (QScreen *board = ui::homeScreen(); board && m_backdrop == Backdrop::FullScreen) {
-        // The board's whole screen, without a frame, however many screens there are.
-        main.setScreen(board);
-        main.move(board->geometry().center() - main.rect().center());
-        if (ui::onWayland()) {
-            // A Wayland compositor lays a full-screen window over every other (weston 10 over the
-            // screens it parents, too): maximised without a frame comes nearest.
-            main.setWindowFlag(Qt::FramelessWindowHint);
-            main.showMaximized();
-        } else {
-            main.showFullScreen();
-        }
-    } else {
+    if (QScreen *board = ui::homeScreen(); board && m_backdrop == Backdrop::Board)
+        ui::showAsBoard(&main, board);
+    else
         main.showMaximized();
-        new BackdropStaysMaximised(&main);
-    }
+    new BackdropStaysMaximised(&main);
     // The entry screen must hold the keyboard focus so Enter and Space press its button.
     if (ui::Form *entry = m_screens.existing(ScreenId::frmmecenaat1); entry && entry->isVisible()) {
         entry->raise();

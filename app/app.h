@@ -16,8 +16,8 @@ void registerAllScreens(shell::Screens &screens);
 // minuten and zet de klok practise together through `oefening`.
 void registerVerderScreens(shell::Screens &screens, verder::Variant variant, verder::Oefening &oefening);
 
-// How the backdrop fills the screen: maximised in its frame, or the whole class board.
-enum class Backdrop { Maximised, FullScreen };
+// How the backdrop fills the screen: maximised in its frame, or the class board without one.
+enum class Backdrop { Maximised, Board };
 
 class App {
 public:

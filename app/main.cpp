@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         endAtOnce(0);
     };
     app::App klok(farewell, options.verder ? std::optional(options.variant) : std::nullopt,
-                  options.bord ? app::Backdrop::FullScreen : app::Backdrop::Maximised);
+                  options.bord ? app::Backdrop::Board : app::Backdrop::Maximised);
     verslag.follow(klok.oefening());
     klok.start();
     if (commandLine.run->voorlezen)

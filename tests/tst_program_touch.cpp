@@ -56,7 +56,7 @@ struct Program {
     app::App app;
 
     explicit Program(std::optional<verder::Variant> variant = std::nullopt)
-        : app([] {}, variant, app::Backdrop::FullScreen)
+        : app([] {}, variant, app::Backdrop::Board)
     {
         app.start();
     }
@@ -94,7 +94,13 @@ void tst_program_touch::atTheBoardsFactor()
     QVERIFY2(ui::screenFit() > 1.95 && ui::screenFit() < 2.05, qPrintable(QString::number(ui::screenFit())));
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ui::screenFit());
     Program p;
-    QVERIFY(p.app.screens().mainWindow().isFullScreen());
+    // Not in the full-screen state, which window managers stack above every screen once it is
+    // tapped: maximised without a frame, below the screens, never taking the focus from them.
+    const QWidget &backdrop = p.app.screens().mainWindow();
+    QVERIFY(backdrop.isMaximized());
+    QVERIFY(!backdrop.isFullScreen());
+    QVERIFY(backdrop.windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
+                                             | Qt::WindowDoesNotAcceptFocus));
 }
 
 // Each kind of button by a tap: the entry button (a picture with a caption), the menu's place

@@ -62,7 +62,7 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
         setWindowFlags(borderOnlyWindowType() | Qt::CustomizeWindowHint);
         setFixedSize(client);
     } else {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        setWindowFlags(titledWindowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
         resize(client);
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -114,6 +115,17 @@ private:
 } // namespace
 
 Qt::WindowType borderOnlyWindowType() { return onXWayland() ? Qt::Dialog : Qt::Tool; }
+
+Qt::WindowType titledWindowType() { return onXWayland() ? Qt::Dialog : Qt::Window; }
+
+void showAsBoard(QWidget *backdrop, QScreen *board)
+{
+    backdrop->setScreen(board);
+    backdrop->move(board->geometry().center() - backdrop->rect().center());
+    backdrop->setWindowFlag(Qt::FramelessWindowHint);
+    backdrop->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    backdrop->showMaximized();
+}
 
 void keepScreensInFrontOf(MainWindow *backdrop)
 {
