@@ -13,7 +13,7 @@ namespace oefeningfixture {
 
 inline std::optional<float> drawFor(const verder::Oefening &oefening, testsupport::FixedRandom &random,
                                     verder::Time wanted, const std::vector<verder::Time> &times,
-                                    std::optional<verder::Time> shown)
+                                    const std::vector<verder::Time> &keptClear)
 {
     const int seeds = random.seeds;
     const auto queued = random.values;
@@ -23,7 +23,7 @@ inline std::optional<float> drawFor(const verder::Oefening &oefening, testsuppor
         const float r = (float(i) + 0.5f) / draws;
         verder::Oefening probe = oefening;
         random.values = {r};
-        if (probe.next(times, shown).time == wanted)
+        if (probe.next(times, keptClear).time == wanted)
             found = r;
     }
     random.seeds = seeds;

@@ -126,7 +126,7 @@ struct Visit {
     // The random source fed so that the next Start asks `t`; it never asks the time on show.
     void feed(Time t)
     {
-        const std::optional<float> r = oefeningfixture::drawFor(*oefening, registry.random, t, times(), shownTime(screen().klok()));
+        const std::optional<float> r = oefeningfixture::drawFor(*oefening, registry.random, t, times(), {shownTime(screen().klok())});
         QVERIFY2(r, "the quiz cannot ask this time now");
         registry.random.values = {*r};
     }

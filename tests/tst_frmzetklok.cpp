@@ -28,6 +28,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <random>
 
 using verder::frmzetklok;
 using verder::Time;
@@ -103,7 +104,7 @@ struct Visit {
     void feed(Time t)
     {
         const std::optional<float> r =
-            oefeningfixture::drawFor(oefening, registry.random, t, askedTimes(owned->level()), shownTime(hands()));
+            oefeningfixture::drawFor(oefening, registry.random, t, askedTimes(owned->level()), owned->vrijhouden());
         QVERIFY2(r, "the screen cannot ask this time now");
         registry.random.values = {*r};
     }
@@ -376,6 +377,10 @@ private slots:
         QTest::newRow("swapped, two-figure numbers") << vl << 4 << Time{9, 55} << Hands{50, 132};
         QTest::newRow("where each hand belongs") << vl << 4 << Time{9, 55} << Hands{10, 30};
         QTest::newRow("twelve, between") << nl << 1 << Time{12, 0} << Hands{0, 6};
+        QTest::newRow("over half for voor half, the hour hand with it") << nl << 4 << Time{10, 20} << handsOf({10, 40});
+        QTest::newRow("na half for voor half, the hour hand with it") << vl << 4 << Time{10, 20} << handsOf({10, 40});
+        QTest::newRow("not yet the hour, the minute hand off too") << nl << 4 << Time{10, 20} << handsOf({11, 25});
+        QTest::newRow("an hour back, the minute hand off too") << vl << 4 << Time{10, 40} << handsOf({9, 35});
     }
     void verdictFits()
     {
@@ -1092,6 +1097,143 @@ private slots:
         v.click("cmdstart");
         v.click("cmdklaar");
         QCOMPARE(told.rondes.size(), std::size_t(2));
+    }
+
+    // A clock set to a time that is a known mix-up gets that kind, in the verdict's sentence
+    // and in the record, as the reading quizzes name that time as an answer; only where the
+    // clock shows no time or another one do zet de klok's own rules judge it.
+    void knownMixUps_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<Time>("asked");
+        QTest::addColumn<Hands>("set");
+        QTest::addColumn<verder::Vergissing>("kind");
+        QTest::addColumn<QString>("because");  // how the verdict's sentence begins
+        using verder::Vergissing;
+        const struct {
+            const char *name;
+            int niveau;
+            Time asked;
+            Hands set;
+            Vergissing kind;
+            const char *netherlands, *flanders;
+        } rows[] = {
+            {"vijf voor half 5 set as vijf over half 5", 4, {4, 25}, handsOf({4, 35}), Vergissing::VoorHalfOverHalf,
+             "let op voor half en over half:", "let op voor half en na half:"},
+            {"vijf voor half 5, only the minute hand on the 7", 4, {4, 25}, {35, hourPlaceOf({4, 25})},
+             Vergissing::VoorHalfOverHalf, "let op voor half en over half:", "let op voor half en na half:"},
+            {"tien over half 8 set as tien voor half 9", 4, {7, 40}, handsOf({8, 20}), Vergissing::VoorHalfOverHalf,
+             "let op voor half en over half:", "let op voor half en na half:"},
+            {"kwart voor 4 set as kwart over 3", 3, {3, 45}, handsOf({3, 15}), Vergissing::VoorOver,
+             "let op voor en over:", "let op voor en na:"},
+            {"kwart voor 4 set as kwart over 4", 3, {3, 45}, handsOf({4, 15}), Vergissing::VoorOver,
+             "let op voor en over:", "let op voor en na:"},
+            {"vijf over 12 set as vijf voor 12", 4, {12, 5}, handsOf({11, 55}), Vergissing::VoorOver,
+             "let op voor en over:", "let op voor en na:"},
+            // Near swapped hands as well: the time it shows is the reading quizzes' mix-up.
+            {"vijf voor 1 set as vijf over 11", 4, {12, 55}, handsOf({11, 5}), Vergissing::VoorOver,
+             "let op voor en over:", "let op voor en na:"},
+            {"half 4 set as half 5", 2, {3, 30}, handsOf({4, 30}), Vergissing::UurErnaast,
+             "bij half 4 is het nog geen 4 uur:", "bij half 4 is het nog geen 4 uur:"},
+            {"half 4 set as kwart over 4", 3, {3, 30}, handsOf({4, 15}), Vergissing::UurErnaast,
+             "bij half 4 is het nog geen 4 uur:", "bij half 4 is het nog geen 4 uur:"},
+            {"kwart over 3 set as tien voor half 3", 4, {3, 15}, handsOf({2, 20}), Vergissing::UurErnaast,
+             "de uurwijzer moet nog een uur verder:", "de uurwijzer moet nog een uur verder:"},
+            {"3 uur set as 4 uur", 1, {3, 0}, handsOf({4, 0}), Vergissing::UurErnaast, "de uurwijzer staat een uur te ver:",
+             "de uurwijzer staat een uur te ver:"},
+            {"the hands swapped", 4, {3, 30}, {20, 72}, Vergissing::WijzersVerwisseld, "je hebt de wijzers verwisseld:",
+             "je hebt de wijzers verwisseld:"},
+            // Not a mix-up the reading quizzes name by its kind: zet de klok's own words.
+            {"vijf over 3 set as tien over 3", 4, {3, 5}, handsOf({3, 10}), Vergissing::Anders,
+             "de minuutwijzer hoort op de 1,", "de minuutwijzer hoort op de 1,"},
+            {"half 4 set as kwart over 4 among five minutes", 4, {3, 30}, handsOf({4, 15}), Vergissing::Anders,
+             "de minuutwijzer hoort op de 6,", "de minuutwijzer hoort op de 6,"},
+        };
+        for (const auto &r : rows) {
+            QTest::addRow("%s", r.name) << Variant::Netherlands << r.niveau << r.asked << r.set << r.kind
+                                        << QString::fromUtf8(r.netherlands);
+            QTest::addRow("%s, Vlaams", r.name) << Variant::Flanders << r.niveau << r.asked << r.set << r.kind
+                                                << QString::fromUtf8(r.flanders);
+        }
+    }
+    void knownMixUps()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(int, niveau);
+        QFETCH(Time, asked);
+        QFETCH(Hands, set);
+        QFETCH(verder::Vergissing, kind);
+        QFETCH(QString, because);
+        Visit v(variant);
+        oefeningfixture::Rondes told(v.oefening);
+        v.click(levels[niveau - 1]);
+        v.screen().klok().zet({0, 6});
+        v.ask(asked);
+        v.screen().klok().zet(set);
+        v.click("cmdklaar");
+        QCOMPARE(v.label("lblles")->backColor(), red);
+        QCOMPARE(v.label("lblles")->caption(), wrongVerdict(asked, set, variant));
+        const QString sentence = v.label("lblles2")->caption().replace(QChar::Nbsp, u' ');
+        QVERIFY2(sentence.startsWith(because), qPrintable(sentence));
+        QCOMPARE(told.rondes.size(), std::size_t(1));
+        QCOMPARE(told.rondes.front().vergissing, kind);
+        QCOMPARE(told.rondes.front().answer, verder::recordSet(set));
+    }
+
+    // After a wrong clock the next question is never a time a step of the level or less from
+    // what the clock shows; after a right one, or once set right, never the time it shows.
+    // Hundreds of rounds of a pupil who sets the clock wrong in many ways.
+    void nextQuestionAfterAWrongClock_data()
+    {
+        QTest::addColumn<int>("niveau");
+        for (int niveau = 1; niveau <= levelCount; ++niveau)
+            QTest::addRow("%s", levelName(Level(niveau - 1)).toUtf8().constData()) << niveau;
+    }
+    void nextQuestionAfterAWrongClock()
+    {
+        QFETCH(int, niveau);
+        Visit v;
+        v.click(levels[niveau - 1]);
+        const int step = minuteStep(v.screen().level());
+        std::mt19937 engine{unsigned(niveau)};
+        for (int i = 0; i < 2000; ++i)
+            v.registry.random.values.push_back(float(engine() >> 8) * 0x1p-24f);
+        const auto minutesApart = [](Time a, Time b) {
+            const int d = std::abs((a.hour % 12 * 60 + a.minute) - (b.hour % 12 * 60 + b.minute));
+            return std::min(d, 12 * 60 - d);
+        };
+        for (int round = 1; round <= 150; ++round) {
+            const Hands before = v.hands();
+            const bool wrongBefore = v.screen().vraagGesteld() && v.label("lblles")->backColor() == red;
+            v.click("cmdstart");
+            const Time asked = v.screen().gevraagd();
+            const Reading shown = reading(before);
+            const QString at = QStringLiteral("round %1: %2:%3 asked after a clock at %4/%5")
+                                   .arg(round).arg(asked.hour).arg(asked.minute, 2, 10, QLatin1Char('0'))
+                                   .arg(before.minute).arg(before.hourPlace);
+            if (wrongBefore)
+                QVERIFY2(minutesApart(asked, shown.time) > step && minutesApart(asked, shown.later) > step, qPrintable(at));
+            else
+                QVERIFY2(!(shown.kind == Reading::Kind::Exact && asked == shown.time), qPrintable(at));
+            // Right, or mirrored, an hour off, the hour hand a little off, anywhere; now and then
+            // set right after a wrong verdict.
+            const Hands right = handsOf(asked);
+            Hands set = right;
+            switch (engine() % 6) {
+            case 0: set = {(60 - right.minute) % 60, right.hourPlace}; break;
+            case 1: set = {right.minute, (right.hourPlace + 12) % hourPlaces}; break;
+            case 2: set = {right.minute, (right.hourPlace + 1 + int(engine() % 3)) % hourPlaces}; break;
+            case 3: set = {int(engine() % 12) * 5 / step * step, int(engine() % hourPlaces)}; break;
+            default: break;
+            }
+            v.screen().klok().zet(set);
+            v.click("cmdklaar");
+            if (set != right && engine() % 4 == 0) {
+                v.screen().klok().zet(right);
+                v.click("cmdklaar");
+            }
+        }
     }
 
     // A time set wrongly comes back three to five questions later.

@@ -22,6 +22,7 @@
 #include "verder/frmvijfminuten.h"
 #include "verder/frmzetklok.h"
 #include "verder/tijdwoorden.h"
+#include "verder/zetklokmodel.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 using shell::ScreenId;
 using verder::Time;
@@ -151,6 +153,7 @@ struct SetClock {
     int hourPlace = 0;
     int step() const { return std::array{60, 30, 15, 5}[std::size_t(level - 1)]; }
     bool counted = false;  // the question's first klaar was counted
+    std::optional<std::pair<int, int>> wrongClock;  // the hands at the last wrong klaar, till a right one
 };
 
 // One visit of a practice: its answered rounds, how many went right, whether any went wrong.
@@ -400,6 +403,16 @@ public:
             return QStringLiteral("zet de klok asks %1:%2 again").arg(t.hour).arg(t.minute);
         if (t.minute == z.minuteHand && placeOf(t) == z.hourPlace)
             return QStringLiteral("zet de klok asks %1:%2, the time it shows").arg(t.hour).arg(t.minute);
+        // A wrong clock still standing: nothing a step of the level from what it shows.
+        if (z.wrongClock == std::pair(z.minuteHand, z.hourPlace)) {
+            const auto shown = verder::zetklok::reading({z.minuteHand, z.hourPlace});
+            const auto apart = [](Time a, Time b) {
+                const int d = std::abs((a.hour % 12 * 60 + a.minute) - (b.hour % 12 * 60 + b.minute));
+                return std::min(d, 12 * 60 - d);
+            };
+            if (apart(t, shown.time) <= z.step() || apart(t, shown.later) <= z.step())
+                return QStringLiteral("zet de klok asks %1:%2 next to the wrong clock").arg(t.hour).arg(t.minute);
+        }
         m_zet.asked = t;
         m_lastAsked = t;
         m_zetAwaits = false;
@@ -947,10 +960,8 @@ private:
         ++t.rounds;
         if (right)
             ++t.right;
-        else {
+        else
             t.mistakes = true;
-            draw(1);
-        }
         at(w).captions["lblgoed"] = QString::number(t.right) + (m_variant == Variant::Flanders ? " juist" : " goed");
     }
     // Stop: after answered rounds the summary, its words as the visit went; else the menu. The
@@ -1031,6 +1042,7 @@ private:
         } else if (control == "cmdklaar") {
             const Time t = *m_zet.asked;
             const bool isRight = m_zet.minuteHand == t.minute && m_zet.hourPlace == placeOf(t);
+            m_zet.wrongClock = isRight ? std::nullopt : std::optional(std::pair(m_zet.minuteHand, m_zet.hourPlace));
             // Only the first klaar on a question is a round; after it the pupil tries again.
             if (!m_zet.counted) {
                 m_zet.counted = true;

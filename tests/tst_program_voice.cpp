@@ -99,8 +99,8 @@ struct Program {
         } else if (verb == QLatin1String("asks")) {
             verder::frmzetklok &s = zetklok();
             const verder::Time t{what.section(':', 0, 0).toInt(), what.section(':', 1, 1).toInt()};
-            const auto r = oefeningfixture::drawFor(oefening, registry.random, t, verder::zetklok::askedTimes(s.level()),
-                                                    verder::zetklok::shownTime(s.klok().stand()));
+            const auto r =
+                oefeningfixture::drawFor(oefening, registry.random, t, verder::zetklok::askedTimes(s.level()), s.vrijhouden());
             QVERIFY2(r, qPrintable(step));
             registry.random.values.push_back(*r);
         } else if (verb == QLatin1String("hands")) {
@@ -171,7 +171,7 @@ struct Program {
         std::vector<verder::Time> times;
         for (int vraag = 0; vraag < Quiz::vragen; ++vraag)
             times.push_back(timeOf(vraag));
-        const auto r = oefeningfixture::drawFor(oefening, registry.random, t, times, timeOf(quiz.vorigevraag));
+        const auto r = oefeningfixture::drawFor(oefening, registry.random, t, times, {timeOf(quiz.vorigevraag)});
         QVERIFY2(r, "the quiz cannot ask this time now");
         registry.random.values.push_back(*r);
     }

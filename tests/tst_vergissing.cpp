@@ -6,6 +6,8 @@
 #include "verder/zinnen.h"
 
 #include <QTest>
+#include <algorithm>
+#include <array>
 
 using verder::Time;
 using verder::Variant;
@@ -148,6 +150,36 @@ private slots:
         QFETCH(Level, level);
         QFETCH(Vergissing, kind);
         QCOMPARE(verder::vergissingOf(asked, mistakeOf(asked, Hands{minuteHand, hourPlace}, level)), kind);
+    }
+
+    // A clock set consistently to a time, over every question of every level and every such
+    // clock: when the reading quiz with the level's times (the quarters' up to kwartieren)
+    // takes that time as voor and over, voor half and over half or the hour before or after,
+    // so does zet de klok, and it has a sentence for it; otherwise it is none of these.
+    void clocksShowingATime()
+    {
+        const std::array kinds{Vergissing::VoorOver, Vergissing::VoorHalfOverHalf, Vergissing::UurErnaast};
+        for (const Level level : {Level::HeleUren, Level::HalveUren, Level::Kwartieren, Level::VijfMinuten}) {
+            const int step = std::min(minuteStep(level), 15);
+            for (const Time asked : askedTimes(level)) {
+                for (const Time set : askedTimes(level)) {
+                    if (set == asked)
+                        continue;
+                    const Vergissing read = verder::vergissingOf(asked, set, step);
+                    const Mistake mistake = verder::clockMistake(asked, handsOf(set), level);
+                    const Vergissing judged = verder::vergissingOf(asked, mistake);
+                    const QString what = QStringLiteral("%1:%2 set as %3:%4 at %5 is %6, read %7")
+                                             .arg(asked.hour).arg(asked.minute).arg(set.hour).arg(set.minute)
+                                             .arg(int(level)).arg(int(judged)).arg(int(read));
+                    if (std::find(kinds.begin(), kinds.end(), read) != kinds.end())
+                        QVERIFY2(judged == read, qPrintable(what));
+                    else
+                        QVERIFY2(std::find(kinds.begin(), kinds.end(), judged) == kinds.end(), qPrintable(what));
+                    QVERIFY2(!mistakeSentence(asked, handsOf(set), mistake, verder::Variant::Netherlands).isEmpty(),
+                             qPrintable(what));
+                }
+            }
+        }
     }
 };
 

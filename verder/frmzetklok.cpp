@@ -178,10 +178,12 @@ void frmzetklok::cmdklaar_Click()
     if (!vraagGesteld())
         return;
     const zetklok::Hands hands = m_klok->stand();
-    const zetklok::Mistake mistake = zetklok::mistakeOf(gevraagd(), hands, level());
+    const zetklok::Mistake mistake = clockMistake(gevraagd(), hands, level());
     if (hands == zetklok::handsOf(gevraagd())) {
+        m_fouteKlok.reset();
         m_oordeel->goed(gevraagd());
     } else {
+        m_fouteKlok = hands;
         // The digital time belongs to a right answer; a tip asked for goes with the question.
         shapedigitaal->setVisible(false);
         lblles3->setVisible(false);
@@ -223,12 +225,23 @@ void frmzetklok::klok_Klaar()
 
 void frmzetklok::kiesvraag()
 {
-    // What the pupil needs next, never the time the clock shows.
-    const Time time = m_oefening.next(zetklok::askedTimes(level()), zetklok::shownTime(m_klok->stand())).time;
+    // What the pupil needs next, never what the clock shows.
+    const Time time = m_oefening.next(zetklok::askedTimes(level()), vrijhouden()).time;
     gekozenuur = std::int16_t(time.hour);
     gekozenminuut = std::int16_t(time.minute);
     tipgevraagd = false;
     geteld = false;
+}
+
+std::vector<Time> frmzetklok::vrijhouden() const
+{
+    // A wrong clock still standing keeps a step of the level clear round it.
+    const zetklok::Hands stand = m_klok->stand();
+    if (m_fouteKlok == stand)
+        return zetklok::nearShown(stand, level());
+    if (const std::optional<Time> shown = zetklok::shownTime(stand))
+        return {*shown};
+    return {};
 }
 
 void frmzetklok::toontip()

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace verder {
 
@@ -60,6 +62,9 @@ public:
     void klok_Klaar();
 
     void kiesvraag();
+    // The times the next question keeps clear of: the one the clock shows, or after a wrong
+    // clock every time of the level a step or less from what it shows.
+    std::vector<Time> vrijhouden() const;
     void toontip();
     void eindvraag();
     void wisles();
@@ -82,6 +87,7 @@ private:
     Variant m_variant;
     Oefening &m_oefening;
     ZetklokControl *m_klok = nullptr;
+    std::optional<zetklok::Hands> m_fouteKlok;  // the hands of the last wrong verdict
     std::unique_ptr<Oordeel> m_oordeel;
     std::unique_ptr<Telling> m_telling;
 };

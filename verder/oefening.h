@@ -8,7 +8,6 @@
 #include "verder/vraagpicker.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace verder {
@@ -20,9 +19,10 @@ public:
     {
     }
 
-    VraagPicker::Pick next(const std::vector<Time> &levelTimes, std::optional<Time> shown = std::nullopt)
+    // The next question among the level's times, none of those the screen keeps clear.
+    VraagPicker::Pick next(const std::vector<Time> &levelTimes, const std::vector<Time> &keptClear = {})
     {
-        return m_picker.next(levelTimes, shown);
+        return m_picker.next(levelTimes, keptClear);
     }
 
     // One answered round: the picker learns from it, and the record, if any, gets its line.

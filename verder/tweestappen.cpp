@@ -216,7 +216,7 @@ void Tweestappen<Woorden>::kiesvraag()
     std::vector<Time> times;
     for (int vraag = 0; vraag < vragen; ++vraag)
         times.push_back(tijdVan(vraag));
-    const Time time = m_oefening.next(times, tijdVan(vorigevraag)).time;
+    const Time time = m_oefening.next(times, {tijdVan(vorigevraag)}).time;
     vorigevraag = std::int16_t(vraagVan(time));
     gekozenuur = std::int16_t(time.hour);
     gekozenminuut = std::int16_t(time.minute);

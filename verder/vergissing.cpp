@@ -2,6 +2,7 @@
 #include "verder/vergissing.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -83,6 +84,26 @@ Vergissing vergissingOf(Time asked, Time answered, int stepMinutes)
     default:
         return Vergissing::Anders;
     }
+}
+
+zetklok::Mistake clockMistake(Time asked, zetklok::Hands hands, zetklok::Level level)
+{
+    using zetklok::Rule;
+    const std::optional<Time> shown = zetklok::shownTime(hands);
+    if (shown && *shown != asked) {
+        const zetklok::Hands right = zetklok::handsOf(asked);
+        const bool minuteOff = hands.minute != right.minute, hourOff = hands.hourPlace != right.hourPlace;
+        // Which way round the dial the hour hand stands off, by less than half a turn.
+        const bool hourOn = (hands.hourPlace - right.hourPlace + zetklok::hourPlaces) % zetklok::hourPlaces
+                            < zetklok::hourPlaces / 2;
+        switch (vergissingOf(asked, *shown, std::min(zetklok::minuteStep(level), 15))) {
+        case Vergissing::VoorOver:
+        case Vergissing::VoorHalfOverHalf: return {Rule::Mirrored, minuteOff, hourOff};
+        case Vergissing::UurErnaast: return {hourOn ? Rule::HourAnHourOn : Rule::HourAnHourBack, minuteOff, hourOff};
+        default: break;
+        }
+    }
+    return zetklok::mistakeOf(asked, hands, level);
 }
 
 Vergissing vergissingOf(Time asked, zetklok::Mistake mistake)

@@ -50,8 +50,16 @@ Vergissing vergissingOf(Time asked, Time answered, int stepMinutes);
 // Only the minute words, when a wrong first step ends the round before an hour is named.
 Vergissing vergissingOfMinuteWords(Time asked, int answeredMinute, int stepMinutes);
 
-// A clock set by the pupil, after zet de klok's own rules: a mirrored minute hand is voor
-// and over, or voor half and over half, as its counting point is a whole or a half hour.
+// What is wrong with a clock set by the pupil. A clock that shows a time exactly is, as an
+// answer, what the reading quiz with the level's times makes of that time (the quarters'
+// quiz up to kwartieren, the five-minute one at vijf minuten), when that is voor and over,
+// voor half and over half, or the hour before or after: the minute hand on the other side,
+// or the hour hand an hour on or back, the other hand where that time has it. Every other
+// clock breaks zet de klok's own rules (zetklok::mistakeOf), swapped hands among them.
+zetklok::Mistake clockMistake(Time asked, zetklok::Hands hands, zetklok::Level level);
+
+// A clock set by the pupil, by the rule it breaks: a mirrored minute hand is voor and over,
+// or voor half and over half, as its counting point is a whole or a half hour.
 Vergissing vergissingOf(Time asked, zetklok::Mistake mistake);
 
 // The times where a kind of mistake lives, the ones to ask more while a pupil makes it:

@@ -11,8 +11,7 @@ namespace {
 
 std::size_t indexOf(Time time) { return std::size_t(time.hour % 12 * 12 + time.minute / 5); }
 
-constexpr int soonest = 3;  // rounds after a wrong answer
-constexpr int latest = 5;
+bool contains(const std::vector<Time> &times, Time time) { return std::find(times.begin(), times.end(), time) != times.end(); }
 
 } // namespace
 
@@ -21,31 +20,22 @@ VraagPicker::VraagPicker(ui::Random &random)
 {
 }
 
-bool VraagPicker::mayAsk(Time time, std::optional<Time> shown) const
+std::optional<Time> VraagPicker::dueReturn(const std::vector<Time> &keptClear)
 {
-    return time != m_last && time != shown;
-}
-
-std::optional<Time> VraagPicker::dueReturn(const std::vector<Time> &levelTimes, std::optional<Time> shown)
-{
-    if (m_lastReturned)
-        return std::nullopt;
-    bool planned = false;
+    // The one that has waited most questions comes first; right after another return only
+    // one whose last chance this is, so none is ever late. With two waiting at most and no
+    // question keeping them clear, none ever needs that: each comes at its third counted
+    // question, the other one or two later.
     auto best = m_returns.end();
     for (auto it = m_returns.begin(); it != m_returns.end(); ++it) {
-        if (it->earliest > m_round || !mayAsk(it->time, shown)
-            || std::find(levelTimes.begin(), levelTimes.end(), it->time) == levelTimes.end())
+        if (contains(keptClear, it->time) || it->counted < (m_lastReturned ? latest : soonest))
             continue;
-        planned = planned || it->planned <= m_round;
-        if (best == m_returns.end() || it->latest < best->latest)
+        if (best == m_returns.end() || it->counted > best->counted)
             best = it;
     }
-    // The one that must be back soonest takes the slot, so one return seldom makes another late.
-    if (!planned)
+    if (best == m_returns.end())
         return std::nullopt;
-    const Time time = best->time;
-    m_returns.erase(best);
-    return time;
+    return best->time;
 }
 
 VraagPicker::Deck &VraagPicker::deckOf(const std::vector<Time> &levelTimes)
@@ -60,14 +50,14 @@ VraagPicker::Deck &VraagPicker::deckOf(const std::vector<Time> &levelTimes)
     return m_decks.back();
 }
 
-Time VraagPicker::fromTheDeck(const std::vector<Time> &levelTimes, std::optional<Time> shown)
+Time VraagPicker::fromTheDeck(const std::vector<Time> &levelTimes, const std::vector<Time> &keptClear)
 {
     Deck &deck = deckOf(levelTimes);
     // A time waiting to come back is not drawn before, so it is not met again too soon; only
     // when every other time of the level waits too.
     bool evenWaiting = false;
     const auto drawable = [&](Time t) {
-        return mayAsk(t, shown)
+        return t != m_last && !contains(keptClear, t)
                && (evenWaiting || std::none_of(m_returns.begin(), m_returns.end(), [t](const Return &r) { return r.time == t; }));
     };
     const auto entries = [&] {
@@ -104,15 +94,19 @@ Time VraagPicker::fromTheDeck(const std::vector<Time> &levelTimes, std::optional
     return levelTimes.front();  // a level of one time, asked last
 }
 
-VraagPicker::Pick VraagPicker::next(const std::vector<Time> &levelTimes, std::optional<Time> shown)
+VraagPicker::Pick VraagPicker::next(const std::vector<Time> &levelTimes, const std::vector<Time> &keptClear)
 {
-    ++m_round;
     m_random.randomize();
+    // A level without the time cannot keep its promise: it is let go, its kind still counts.
+    std::erase_if(m_returns, [&](const Return &r) { return !contains(levelTimes, r.time); });
+    for (Return &r : m_returns)
+        if (!contains(keptClear, r.time))
+            ++r.counted;
     Pick pick{{}, false};
-    if (const std::optional<Time> back = dueReturn(levelTimes, shown))
+    if (const std::optional<Time> back = dueReturn(keptClear))
         pick = {*back, true};
     else
-        pick = {fromTheDeck(levelTimes, shown), false};
+        pick = {fromTheDeck(levelTimes, keptClear), false};
     // Asked now, whatever the way: a return still waiting for it is done.
     std::erase_if(m_returns, [&](const Return &r) { return r.time == pick.time; });
     m_last = pick.time;
@@ -130,27 +124,33 @@ bool VraagPicker::practised(Time time) const
 
 void VraagPicker::answered(Time time, Vergissing vergissing)
 {
+    bool noRoom = false;
     if (vergissing != Vergissing::Geen) {
         std::erase_if(m_returns, [&](const Return &r) { return r.time == time; });
-        m_random.randomize();
-        const int planned = m_round + soonest + ui::drawWhole(m_random.rnd(), latest - soonest + 1) - 1;
-        m_returns.push_back({time, m_round + soonest, planned, m_round + latest});
-        ++m_kinds[std::size_t(vergissing)].wrong;
-        m_kinds[std::size_t(vergissing)].rightInARow = 0;
+        if (int(m_returns.size()) < waitingAtMost)
+            m_returns.push_back({time});
+        else
+            noRoom = true;
     }
     for (std::size_t kind = 0; kind < m_kinds.size(); ++kind) {
-        if (!isTimeOf(Vergissing(kind), time))
-            continue;
         KindRecord &record = m_kinds[kind];
-        if (vergissing == Vergissing::Geen) {
-            ++record.right;
-            ++record.rightInARow;
-        } else {
+        const bool ofThisKind = kind == std::size_t(vergissing) && vergissing != Vergissing::Geen;
+        if (ofThisKind) {
+            ++record.wrong;
             record.rightInARow = 0;
+            record.practised = record.practised || record.wrong > record.right || noRoom;
+        } else if (isTimeOf(Vergissing(kind), time)) {
+            // Its time answered: right counts for the kind, wrong in another way breaks the row.
+            if (vergissing == Vergissing::Geen) {
+                ++record.right;
+                ++record.rightInARow;
+            } else {
+                record.rightInARow = 0;
+            }
         }
+        if (record.rightInARow >= 2)
+            record.practised = false;
     }
-    for (KindRecord &record : m_kinds)
-        record.practised = record.wrong > record.right && record.rightInARow < 2;
     updateDeck();
 }
 

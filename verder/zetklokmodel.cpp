@@ -141,6 +141,19 @@ Time question(Level level, float r, Hands shown, std::optional<Time> last)
     return times[index];
 }
 
+std::vector<Time> nearShown(Hands hands, Level level)
+{
+    const Reading shown = reading(hands);
+    const auto minutesApart = [](Time a, Time b) {
+        return distance(a.hour % 12 * 60 + a.minute, b.hour % 12 * 60 + b.minute, 12 * 60);
+    };
+    std::vector<Time> near = askedTimes(level);
+    std::erase_if(near, [&](Time t) {
+        return minutesApart(t, shown.time) > minuteStep(level) && minutesApart(t, shown.later) > minuteStep(level);
+    });
+    return near;
+}
+
 Mistake mistakeOf(Time asked, Hands hands, Level level)
 {
     const Hands right = handsOf(asked);

@@ -106,9 +106,16 @@ std::vector<Time> askedTimes(Level level);
 // the one asked last.
 Time question(Level level, float r, Hands shown, std::optional<Time> last);
 
+// Every time of the level no more than a step of the level from what the clock shows: its
+// time, the time it nearly shows, or either of the two it stands between. After a wrong
+// clock the next question keeps clear of them, so that no nudge of a hand answers it.
+std::vector<Time> nearShown(Hands hands, Level level);
+
 // What went wrong, the first rule that fits. "Near" is within one step of the level: for
 // the minute hand that many minutes round the dial, for the hour hand as far as it moves in
-// that many minutes.
+// that many minutes. The screen judges a clock that shows a time exactly as the reading
+// quizzes judge that time as an answer (verder::clockMistake): then the hour an hour off
+// and voor and over mixed up can come with both hands off.
 enum class Rule {
     None,
     Swapped,          // each hand near where the other belongs, neither right

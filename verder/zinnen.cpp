@@ -63,12 +63,20 @@ constexpr std::array<QStringView, 9> reasons{
     u"bij {tijd} is het nog geen {heel uur}: de uurwijzer staat {uur}",
     u"de uurwijzer staat een\u00a0uur te ver: bij {tijd} staat hij {uur}",
     u"de uurwijzer moet nog een\u00a0uur verder: bij {tijd} staat hij {uur}",
-    u"let op voor\u00a0en {na}: bij {tijd} staat de minuutwijzer {minuut}, niet op de\u00a0{getal}",
+    u"let op {kant}: bij {tijd} staat de minuutwijzer {minuut}, niet op de\u00a0{getal}",
     u"de minuutwijzer staat goed, de uurwijzer hoort {uur}",
     u"de uurwijzer staat goed, de minuutwijzer hoort {minuut}",
     u"de minuutwijzer hoort {minuut}, de uurwijzer {uur}",
 };
 static_assert(reasons.size() == std::size_t(Reason::BothElsewhere) + 1, "one sentence for every reason");
+
+// After a sentence about the hour hand an hour off, when the minute hand is off as well.
+constexpr QStringView minuteHandToo = u", de minuutwijzer {minuut}";
+
+// The sides the pupil mixed up, as the kinds of mistakes name them: counted from the whole
+// hour or from the half.
+constexpr QStringView sidesFromTheHour = u"voor\u00a0en {na}";
+constexpr QStringView sidesFromTheHalf = u"voor\u00a0half en {na}\u00a0half";
 
 std::optional<Reason> reasonFor(Time asked, zetklok::Mistake mistake)
 {
@@ -272,8 +280,14 @@ QString mistakeSentence(Time asked, Hands hands, Mistake mistake, Variant varian
     const std::optional<Reason> reason = reasonFor(asked, mistake);
     if (!reason)
         return {};
-    return fill(reasons[std::size_t(*reason)],
-                {{u"{tijd}", unbrokenPhrase(asked, variant)},
+    QString sentence = reasons[std::size_t(*reason)].toString();
+    const bool anHourOff = mistake.rule == Rule::HourAnHourOn || mistake.rule == Rule::HourAnHourBack;
+    if (anHourOff && mistake.minuteHand)
+        sentence += minuteHandToo;
+    const Vergissing sides = vergissingOf(asked, mistake);
+    return fill(sentence,
+                {{u"{kant}", (sides == Vergissing::VoorHalfOverHalf ? sidesFromTheHalf : sidesFromTheHour).toString()},
+                 {u"{tijd}", unbrokenPhrase(asked, variant)},
                  {u"{heel uur}", unbrokenPhrase({namedHour(asked), 0}, variant)},
                  {u"{minuut}", minuteHandWords(asked.minute)},
                  {u"{uur}", hourHandWords(hourPlaceOf(asked))},
