@@ -2,7 +2,11 @@
 // "kwartier": quarter hours in two steps, the minute words first, then the hour.
 
 #include "quizfixture.h"
+#include "screenreader.h"
+#include "ui/spokentext.h"
 #include "verder/frmkwartier.h"
+
+#include <functional>
 
 using quiz::Time;
 using quiz::Variant;
@@ -37,6 +41,7 @@ private slots:
     void tally();
     void summary_data();
     void summary();
+    void summaryLeavesNothingBehind();
 };
 
 void tst_frmkwartier::firstShow()
@@ -293,6 +298,41 @@ void tst_frmkwartier::summary_data()
 }
 
 void tst_frmkwartier::summary() { quiz::summary<Visit>(); }
+
+// A screen reader hears the summary as it comes up. Once the pupil has gone on, nothing of it
+// stays behind for a reader to come across: not on the summary's screen, and not on the
+// activity's when the pupil comes back to it.
+void tst_frmkwartier::summaryLeavesNothingBehind()
+{
+    Visit v;
+    frmkwartier &s = v.open();
+    testsupport::ScreenReader reader;
+    v.ask({3, 45});
+    v.click(QStringLiteral("cmdminuut_2"));
+    QVERIFY(!reader.heard().isEmpty());
+    v.click(QStringLiteral("cmdeinde"));
+    const QString told = ui::spokenText(v.summary().lblles->text());
+    QCOMPARE(reader.heard(), QStringList{told});
+
+    QTest::mouseClick(v.summary().cmdeinde, Qt::LeftButton);
+    v.open();
+    QVERIFY(v.menu().isHidden());
+    // Anything on the activity's screen, and a notification on the summary's, whose label
+    // keeps its words for the next summary to replace.
+    QStringList found;
+    const std::function<void(QAccessibleInterface *, bool)> look = [&](QAccessibleInterface *iface, bool anything) {
+        if (!iface)
+            return;
+        for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+            if ((anything || iface->role() == QAccessible::Notification) && iface->text(t).contains(told.section(u' ', 0, 3)))
+                found << QStringLiteral("\"%1\", role %2").arg(iface->text(t)).arg(int(iface->role()));
+        for (int i = 0; i < iface->childCount(); ++i)
+            look(iface->child(i), anything);
+    };
+    look(QAccessible::queryAccessibleInterface(&s), true);
+    look(QAccessible::queryAccessibleInterface(&v.summary()), false);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
 
 KLOK_TEST_MAIN(tst_frmkwartier)
 #include "tst_frmkwartier.moc"
