@@ -165,7 +165,8 @@ void registerAllScreens(Screens &screens)
 
 void registerVerderScreens(Screens &screens, verder::Variant variant, verder::Oefening &oefening)
 {
-    screens.registerScreen(ScreenId::frmverder, make<verder::frmverder>());
+    screens.registerScreen(ScreenId::frmverder,
+                           [variant](Screens &s) { return std::make_unique<verder::frmverder>(s, variant); });
     screens.registerScreen(ScreenId::frmkwartier, [variant, &oefening](Screens &s) {
         return std::make_unique<verder::frmkwartier>(s, variant, oefening);
     });

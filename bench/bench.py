@@ -331,7 +331,7 @@ ACTIVITIES = ((S.COMMAND2, S.UUR, S.START), (S.COMMAND3, S.UURHALF, S.START),
               (S.COMMAND4, S.UURENHALF, S.START_UURENHALF), (S.COMMAND1, S.LEERUUR, S.START))
 
 # The second part's menu and activities: its buttons stand where the exercise menu's do.
-VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_MENU = "T A K T I K K E N  groep 4"
 VERDER_LESSON = "Leer de minuutwijzer"
 VERDER_ACTIVITIES = ((S.COMMAND2, "kwartier", S.START_UURENHALF), (S.COMMAND3, "vijf minuten", S.START_UURENHALF),
                      (S.COMMAND1, VERDER_LESSON, S.START))

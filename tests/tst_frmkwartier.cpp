@@ -2,7 +2,11 @@
 // "kwartier": quarter hours in two steps, the minute words first, then the hour.
 
 #include "quizfixture.h"
+#include "screenreader.h"
+#include "ui/spokentext.h"
 #include "verder/frmkwartier.h"
+
+#include <functional>
 
 using quiz::Time;
 using quiz::Variant;
@@ -37,6 +41,7 @@ private slots:
     void tally();
     void summary_data();
     void summary();
+    void summaryLeavesNothingBehind();
 };
 
 void tst_frmkwartier::firstShow()
@@ -215,7 +220,7 @@ void tst_frmkwartier::endAndReturn()
     // Tidied before the summary comes up; the clock keeps its time for the next visit.
     QVERIFY(s.isHidden());
     QVERIFY(v.summary().isVisible());
-    QCOMPARE(v.summary().lblles->caption(), QStringLiteral("Je had er 1 van de 1 goed."));
+    QCOMPARE(v.summary().lblles->caption(), QStringLiteral("je had er 1 van de 1 goed"));
     QTest::mouseClick(v.summary().cmdeinde, Qt::LeftButton);
     QCOMPARE(v.lbllesWhenMenuShown, QString());
     QVERIFY(v.menu().isVisible());
@@ -281,18 +286,55 @@ void tst_frmkwartier::summary_data()
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("leave");
     const Variant nl = Variant::Netherlands, vl = Variant::Flanders;
-    QTest::newRow("all right, Enter") << nl << QList<bool>{true, true} << "Je had er 2 van de 2 goed." << "Enter";
+    // A wrong first step here is a quarter off: one kind, named once however often it was made.
+    const QString aStepOff = QStringLiteral("\r\n\r\nnog oefenen:\r\nwaar\u00a0de\u00a0minuutwijzer\u00a0staat");
+    QTest::newRow("all right, Enter") << nl << QList<bool>{true, true} << "je had er 2 van de 2 goed" << "Enter";
     QTest::newRow("one wrong, Space") << nl << QList<bool>{true, false, true}
-                                      << "Je had er 2 van de 3 goed.\r\nNog oefenen: kwart over." << "Space";
+                                      << "je had er 2 van de 3 goed" + aStepOff << "Space";
     QTest::newRow("two wrong, Stop") << nl << QList<bool>{false, false, true}
-                                     << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor en kwart over." << "Stop";
+                                     << "je had er 1 van de 3 goed" + aStepOff << "Stop";
     QTest::newRow("a kind twice, words") << nl << QList<bool>{false, true, false}
-                                         << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor." << "words";
+                                         << "je had er 1 van de 3 goed" + aStepOff << "words";
     QTest::newRow("Flemish, close box") << vl << QList<bool>{true, false}
-                                        << "Je had er 1 op 2 juist.\r\nNog oefenen: kwart na." << "close box";
+                                        << "je had er 1 op 2 juist" + aStepOff << "close box";
 }
 
 void tst_frmkwartier::summary() { quiz::summary<Visit>(); }
+
+// A screen reader hears the summary as it comes up. Once the pupil has gone on, nothing of it
+// stays behind for a reader to come across: not on the summary's screen, and not on the
+// activity's when the pupil comes back to it.
+void tst_frmkwartier::summaryLeavesNothingBehind()
+{
+    Visit v;
+    frmkwartier &s = v.open();
+    testsupport::ScreenReader reader;
+    v.ask({3, 45});
+    v.click(QStringLiteral("cmdminuut_2"));
+    QVERIFY(!reader.heard().isEmpty());
+    v.click(QStringLiteral("cmdeinde"));
+    const QString told = ui::spokenText(v.summary().lblles->text());
+    QCOMPARE(reader.heard(), QStringList{told});
+
+    QTest::mouseClick(v.summary().cmdeinde, Qt::LeftButton);
+    v.open();
+    QVERIFY(v.menu().isHidden());
+    // Anything on the activity's screen, and a notification on the summary's, whose label
+    // keeps its words for the next summary to replace.
+    QStringList found;
+    const std::function<void(QAccessibleInterface *, bool)> look = [&](QAccessibleInterface *iface, bool anything) {
+        if (!iface)
+            return;
+        for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+            if ((anything || iface->role() == QAccessible::Notification) && iface->text(t).contains(told.section(u' ', 0, 3)))
+                found << QStringLiteral("\"%1\", role %2").arg(iface->text(t)).arg(int(iface->role()));
+        for (int i = 0; i < iface->childCount(); ++i)
+            look(iface->child(i), anything);
+    };
+    look(QAccessible::queryAccessibleInterface(&s), true);
+    look(QAccessible::queryAccessibleInterface(&v.summary()), false);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
 
 KLOK_TEST_MAIN(tst_frmkwartier)
 #include "tst_frmkwartier.moc"

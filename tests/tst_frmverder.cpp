@@ -44,7 +44,7 @@ private slots:
         registry = std::make_unique<testsupport::Registry>();
         registry->screens.navigation().setMenu(ScreenId::frmverder);
         registry->screens.registerScreen(ScreenId::frmverder,
-                                         [](shell::Screens &s) { return std::make_unique<verder::frmverder>(s); });
+                                         [](shell::Screens &s) { return std::make_unique<verder::frmverder>(s, verder::Variant::Netherlands); });
         const std::pair<ScreenId, const char *> others[] = {{ScreenId::frmkwartier, "frmkwartier"},
                                                             {ScreenId::frmvijfminuten, "frmvijfminuten"},
                                                             {ScreenId::frmzetklok, "frmzetklok"},
@@ -60,7 +60,7 @@ private slots:
     void looksLikeTheExerciseMenu()
     {
         verder::frmverder &m = openMenu();
-        QCOMPARE(m.windowTitle(), QStringLiteral("T A K T I K K E N  tweede leerjaar"));
+        QCOMPARE(m.windowTitle(), QStringLiteral("T A K T I K K E N  groep 4"));
         QCOMPARE(m.size(), QSize(684, 484));
         QCOMPARE(m.palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(m.Shape1->fill(), std::optional<QColor>(QColor(192, 0, 0)));

@@ -227,7 +227,7 @@ void tst_frmvijfminuten::summary_data()
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("leave");
     QTest::newRow("two wrong") << Variant::Netherlands << QList<bool>{false, true, false}
-                               << "Je had er 1 van de 3 goed.\r\nNog oefenen: kwart voor." << "Enter";
+                               << "je had er 1 van de 3 goed\r\n\r\nnog oefenen:\r\nwaar\u00a0de\u00a0minuutwijzer\u00a0staat" << "Enter";
 }
 
 void tst_frmvijfminuten::summary() { quiz::summary<Visit>(); }

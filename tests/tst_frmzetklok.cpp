@@ -24,10 +24,13 @@
 #include <QPointingDevice>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 
 using verder::frmzetklok;
@@ -410,6 +413,116 @@ private slots:
                                     .arg(room.height())));
         }
         testsupport::saveShot(&v.screen(), QStringLiteral("frmzetklok-fits-") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    // The longest visit: a thousand rounds at the five-minute level, every kind of mistake the
+    // clock can be set to missed again and again, those with the widest words most. Its summary
+    // names the three missed most, and fits the summary screen whole at every factor the screen
+    // fit can choose, drawn smaller (0.8) or larger (up to 4), with no line wrapped.
+    void longestSummaryFits_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::newRow("Nederlands") << Variant::Netherlands;
+        QTest::newRow("Vlaams") << Variant::Flanders;
+    }
+    void longestSummaryFits()
+    {
+        using verder::Vergissing;
+        QFETCH(Variant, variant);
+        QString words;
+        {
+            Visit v(variant);
+            v.click(levels[3]);
+            const Level level = v.screen().level();
+            // Hands that make this kind of mistake at the time asked, if any do.
+            const auto settingFor = [level](Time asked, Vergissing kind) -> std::optional<Hands> {
+                for (int minute = 0; minute < 60; minute += minuteStep(level))
+                    for (int place = 0; place < hourPlaces; ++place)
+                        if (verder::vergissingOf(asked, mistakeOf(asked, {minute, place}, level)) == kind)
+                            return Hands{minute, place};
+                return std::nullopt;
+            };
+            // The kinds a clock can be set to, widest words first: the widest missed 40 times,
+            // the next 30, then 20, the rest 10.
+            const QFontMetrics metrics(v.summary().lblles->font());
+            QList<Vergissing> kinds;
+            for (int k = 1; k < verder::vergissingCount; ++k)
+                for (const Time asked : askedTimes(level))
+                    if (settingFor(asked, Vergissing(k))) {
+                        kinds << Vergissing(k);
+                        break;
+                    }
+            QVERIFY2(kinds.size() >= 5, qPrintable(QStringLiteral("%1 kinds").arg(kinds.size())));
+            std::stable_sort(kinds.begin(), kinds.end(), [&](Vergissing a, Vergissing b) {
+                return metrics.horizontalAdvance(verder::practiceWords(a, variant))
+                       > metrics.horizontalAdvance(verder::practiceWords(b, variant));
+            });
+            QList<Vergissing> toMiss;
+            for (int i = 0; i < kinds.size(); ++i)
+                for (int n = 0; n < std::max(10, 40 - 10 * i); ++n)
+                    toMiss << kinds[i];
+            std::shuffle(toMiss.begin(), toMiss.end(), std::mt19937(7));
+            for (int round = 0; round < 1000; ++round) {
+                v.registry.random.values = {float(round % 97) / 97};
+                v.click("cmdstart");
+                const Time asked = v.screen().gevraagd();
+                Hands set = handsOf(asked);
+                // The first kind still to miss that the time asked allows.
+                for (qsizetype i = 0; i < toMiss.size(); ++i)
+                    if (const std::optional<Hands> wrong = settingFor(asked, toMiss[i])) {
+                        set = *wrong;
+                        toMiss.removeAt(i);
+                        break;
+                    }
+                v.screen().klok().zet(set);
+                v.click("cmdklaar");
+            }
+            QCOMPARE(toMiss, QList<Vergissing>{});
+            v.click("cmdeinde");
+            QVERIFY(v.summary().isVisible());
+            words = v.summary().lblles->caption();
+            const QStringList named = words.split(QStringLiteral("\r\n")).mid(3);
+            QCOMPARE(named.size(), 3);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(QString(named[i]).replace(QChar::Nbsp, u' '), verder::practiceWords(kinds[i], variant));
+        }
+
+        const auto restore = qScopeGuard([] {
+            ui::setLayoutScale(1);
+            QHighDpiScaling::setGlobalFactor(1);
+        });
+        QList<double> factors;
+        for (int percent = 80; percent <= 100; ++percent)
+            factors << percent / 100.0;
+        for (double factor = 1.25; factor <= 4; factor += 0.25)
+            factors << factor;
+        for (const double factor : factors) {
+            // Below 1 the layouts are laid out smaller and Qt draws at 1; above, Qt scales.
+            ui::setLayoutScale(std::min(factor, 1.0));
+            QHighDpiScaling::setGlobalFactor(std::max(factor, 1.0));
+            testsupport::Registry registry;
+            registry.screens.registerScreen(shell::ScreenId::frmsamenvatting, [](shell::Screens &s) {
+                return std::make_unique<verder::frmsamenvatting>(s);
+            });
+            auto &summary = static_cast<verder::frmsamenvatting &>(registry.screens.screen(shell::ScreenId::frmsamenvatting));
+            summary.lblles->setCaption(words);
+            const ui::Label *label = summary.lblles;
+            const QRect room = label->contentsRect();
+            // Laid out without wrapping, every line is as wide as it comes: the whole fits as it is.
+            const QRect needed = QFontMetrics(label->font()).boundingRect(room, Qt::AlignHCenter, label->text());
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(QStringLiteral("at %1 the summary needs %2 x %3 px, has %4 x %5: \"%6\"")
+                                    .arg(factor)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(room.width())
+                                    .arg(room.height())
+                                    .arg(label->text())));
+            if (factor == 0.8 || factor == 4)
+                testsupport::saveShot(&summary, QStringLiteral("frmsamenvatting-longest-%1-%2")
+                                                    .arg(QLatin1String(QTest::currentDataTag()))
+                                                    .arg(factor));
+        }
     }
 
     // Moving a hand after a verdict clears it, with the question still on; klaar judges again.
@@ -958,7 +1071,7 @@ private slots:
         const auto heard = [&reader] { return reader.heard(); };
         v.click("cmdniveau_3");
         v.ask({3, 45});
-        QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4"});
+        QCOMPARE(heard(), QStringList{"zet de klok op kwart voor 4"});
 
         QTest::mousePress(v.face(), Qt::LeftButton, {}, onDial(0, 3300));
         QTest::mouseMove(v.face(), onDial(45, 3300));
@@ -985,7 +1098,7 @@ private slots:
         // The reader sets the hour hand: the verdict goes, the question comes back with the time.
         QAccessible::queryAccessibleInterface(v.hand(Hand::Hour))->valueInterface()->setCurrentValue(3.75);
         QCOMPARE(v.hands(), handsOf({3, 45}));
-        QCOMPARE(heard(), QStringList{"Zet de klok op kwart voor 4. kwart voor 4"});
+        QCOMPARE(heard(), QStringList{"zet de klok op kwart voor 4. kwart voor 4"});
         minute->setFocus(Qt::TabFocusReason);
         QTest::keyClick(minute, Qt::Key_Return);
         QCOMPARE(heard(), QStringList{"het is kwart voor 4. de minuutwijzer staat op de 9: het is kwart voor 4. kwart voor 4"});
@@ -1264,9 +1377,9 @@ private slots:
         QTest::addColumn<QString>("tally");
         QTest::addColumn<QString>("words");
         QTest::newRow("Nederlands") << Variant::Netherlands << "1 goed"
-                                    << "Je had er 1 van de 2 goed.\r\nNog oefenen: vijf over half en vijf voor half.";
+                                    << "je had er 1 van de 2 goed\r\n\r\nnog oefenen:\r\nvoor\u00a0half\u00a0en\u00a0over\u00a0half";
         QTest::newRow("Vlaams") << Variant::Flanders << "1 juist"
-                                << "Je had er 1 op 2 juist.\r\nNog oefenen: vijf na half en vijf voor half.";
+                                << "je had er 1 op 2 juist\r\n\r\nnog oefenen:\r\nvoor\u00a0half\u00a0en\u00a0na\u00a0half";
     }
     void tallyAndSummary()
     {

@@ -976,12 +976,12 @@ private:
             return;
         }
         ScreenModel &summary = at(Win::Samenvatting);
-        const QString score = m_variant == Variant::Flanders ? QStringLiteral("Je had er %1 op %2 juist.")
-                                                             : QStringLiteral("Je had er %1 van de %2 goed.");
+        const QString score = m_variant == Variant::Flanders ? QStringLiteral("je had er %1 op %2 juist")
+                                                             : QStringLiteral("je had er %1 van de %2 goed");
         summary.captions.remove("lblles");
         summary.captionStarts.remove("lblles");
         if (t.mistakes)
-            summary.captionStarts["lblles"] = score.arg(t.right).arg(t.rounds) + crlf + "Nog oefenen: ";
+            summary.captionStarts["lblles"] = score.arg(t.right).arg(t.rounds) + crlf + crlf + "nog oefenen:" + crlf;
         else
             summary.captions["lblles"] = score.arg(t.right).arg(t.rounds);
         showWindow(Win::Samenvatting);
@@ -991,7 +991,7 @@ private:
 
     QString zetQuestion() const
     {
-        return crlf + "Zet de klok op " + (m_zet.asked ? verder::phrase(*m_zet.asked, m_variant) : QString());
+        return crlf + "zet de klok op " + (m_zet.asked ? verder::phrase(*m_zet.asked, m_variant) : QString());
     }
     void showTip()
     {

@@ -162,13 +162,94 @@ private slots:
             ui::Form &summary = p.screen(ScreenId::frmsamenvatting);
             QVERIFY(summary.isVisible());
             const QString words = testsupport::control<ui::Label>(&summary, QStringLiteral("lblles"))->caption();
-            QVERIFY2(words.startsWith(flemish ? QStringLiteral("Je had er 1 op ") : QStringLiteral("Je had er 1 van de ")),
+            QVERIFY2(words.startsWith(flemish ? QStringLiteral("je had er 1 op ") : QStringLiteral("je had er 1 van de ")),
                      qPrintable(words));
             p.click(ScreenId::frmsamenvatting, QStringLiteral("cmdeinde"));
             QVERIFY(!summary.isVisible());
         }
         QVERIFY(p.screen(ScreenId::frmverder).isVisible());
         QVERIFY(!p.screens().mainWindow().isEnabled());
+    }
+
+    // Each variant in its own school words on every screen of the part: the school year on the
+    // menu; what a right answer is called in the tally, in zet de klok's verdict and in the
+    // summary; and every sentence shown in the first part's lower case.
+    void schoolWords_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("otherYear");
+        QTest::addColumn<QString>("otherRight");
+        QTest::newRow("Nederlands") << Variant::Netherlands << "groep 4" << "goed" << "tweede leerjaar" << "juist";
+        QTest::newRow("Vlaams") << Variant::Flanders << "tweede leerjaar" << "juist" << "groep 4" << "goed";
+    }
+    void schoolWords()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(QString, year);
+        QFETCH(QString, right);
+        QFETCH(QString, otherYear);
+        QFETCH(QString, otherRight);
+        Program p(variant);
+        p.enter();
+        QCOMPARE(p.screen(ScreenId::frmverder).windowTitle(), QStringLiteral("T A K T I K K E N  ") + year);
+
+        QStringList titles{p.screen(ScreenId::frmverder).windowTitle()}, shown;
+        const auto look = [&](ScreenId id) {
+            ui::Form &s = p.screen(id);
+            titles << s.windowTitle();
+            for (auto *b : s.findChildren<ui::Button *>())
+                if (b->isVisible())
+                    shown << b->caption();
+            for (auto *l : s.findChildren<ui::Label *>())
+                if (l->isVisible())
+                    shown << l->caption().replace(QChar::Nbsp, u' ');
+        };
+        // Zet de klok: a clock set right, then one with the minute hand right and the hour hand
+        // three hours off.
+        p.click(ScreenId::frmverder, QStringLiteral("cmdzetklok"));
+        auto &zet = static_cast<verder::frmzetklok &>(p.screen(ScreenId::frmzetklok));
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdstart"));
+        look(ScreenId::frmzetklok);
+        zet.klok().zet(verder::zetklok::handsOf(zet.gevraagd()));
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdklaar"));
+        look(ScreenId::frmzetklok);
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdstart"));
+        const verder::Time asked = zet.gevraagd();
+        zet.klok().zet({asked.minute, (verder::zetklok::hourPlaceOf(asked) + 36) % verder::zetklok::hourPlaces});
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdklaar"));
+        look(ScreenId::frmzetklok);
+        const QString verdict = shown.join(u'\n');
+        QVERIFY2(verdict.contains(QStringLiteral("de minuutwijzer staat ") + right), qPrintable(verdict));
+        QVERIFY2(shown.contains(QStringLiteral("1 ") + right), qPrintable(verdict));
+        p.click(ScreenId::frmzetklok, QStringLiteral("cmdeinde"));
+        look(ScreenId::frmsamenvatting);
+        p.click(ScreenId::frmsamenvatting, QStringLiteral("cmdeinde"));
+        // A quiz: its questions and a wrong first step.
+        p.click(ScreenId::frmverder, QStringLiteral("cmdkwartier"));
+        auto &kwartier = static_cast<verder::frmkwartier &>(p.screen(ScreenId::frmkwartier));
+        p.click(ScreenId::frmkwartier, QStringLiteral("cmdstart"));
+        look(ScreenId::frmkwartier);
+        p.click(ScreenId::frmkwartier, QStringLiteral("cmdminuut_%1").arg((kwartier.gekozenminuut / kwartier.stap + 1) % 4 + 1));
+        look(ScreenId::frmkwartier);
+        p.click(ScreenId::frmkwartier, QStringLiteral("cmdeinde"));
+        look(ScreenId::frmsamenvatting);
+
+        const QString all = (titles + shown).join(u'\n');
+        const QRegularExpression score(QStringLiteral("^je had er \\d+ .* ") + right + QStringLiteral("\\r?$"),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(shown.filter(score).size() == 2, qPrintable(all));
+        for (const QString &other : {otherYear, otherRight})
+            QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("\\b") + other + QStringLiteral("\\b"))),
+                     qPrintable(other + QStringLiteral(" in ") + all));
+        // The window titles are names, as the first part's "Leer de uurwijzer"; what the screens
+        // say begins in lower case.
+        for (const QString &text : std::as_const(shown))
+            for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+                const QString words = line.trimmed();
+                QVERIFY2(words.isEmpty() || !words.front().isUpper(), qPrintable(line));
+            }
     }
 
     // The program's one practice follows the pupil through kwartier, vijf minuten and zet de klok:

@@ -291,7 +291,7 @@ void tst_program_voice::said_data()
                           "click frmzetklok/cmdniveau_3", "asks 3:45"};
     const QStringList asked = zet + QStringList{"click frmzetklok/cmdstart"};
     QTest::newRow("zet de klok: Start asks for a time") << zet << "click frmzetklok/cmdstart"
-                                                        << QStringList{"say Zet de klok op kwart voor 4"};
+                                                        << QStringList{"say zet de klok op kwart voor 4"};
     QTest::newRow("zet de klok: right, the green verdict")
         << asked + QStringList{"hands 45 45"} << "click frmzetklok/cmdklaar" << QStringList{"say het is kwart voor 4. de minuutwijzer staat op de 9: het is kwart voor 4. kwart voor 4"};
     QTest::newRow("zet de klok: wrong, the verdict and the mistake")
@@ -303,7 +303,7 @@ void tst_program_voice::said_data()
         << asked << "key uurwijzer PgUp" << QStringList{"say 1 uur"};
     QTest::newRow("zet de klok: a turn after a verdict asks again, then says the time")
         << asked + QStringList{"hands 15 45", "click frmzetklok/cmdklaar"} << "key minuutwijzer Right"
-        << QStringList{"say Zet de klok op kwart voor 4", "say ongeveer half 4"};
+        << QStringList{"say zet de klok op kwart voor 4", "say ongeveer half 4"};
     QTest::newRow("zet de klok: a drag says nothing") << asked << "drag 0 90" << QStringList{};
     // At whole hours the minute hand stays on the 12: a key that moves it nowhere says why, once.
     const QStringList heleUren{"verder", "click frmmecenaat1/cmdkombinnen", "click frmverder/cmdzetklok", "asks 3:00",
@@ -437,11 +437,11 @@ void tst_program_voice::saidVerder_data()
     // beside the answers is never read (every verdict above is heard without it).
     QTest::newRow("kwartier: Stop reads the summary")
         << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2"}
-        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say Je had er 0 van de 1 goed. Nog oefenen: kwart over en kwart voor."};
+        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say je had er 0 van de 1 goed. nog oefenen: voor en over"};
     QTest::newRow("kwartier, Vlaams: the summary")
         << be << kwartier + QStringList{"ask frmkwartier 3:15", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2",
                                         "click frmkwartier/cmduur_3"}
-        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say Je had er 1 op 1 juist."};
+        << "click frmkwartier/cmdeinde" << QStringList{"stop", "say je had er 1 op 1 juist"};
     QTest::newRow("kwartier: the summary's Stop goes on to the menu")
         << nl << kwartier + QStringList{"ask frmkwartier 3:45", "click frmkwartier/cmdstart", "click frmkwartier/cmdminuut_2",
                                         "click frmkwartier/cmdeinde"}
@@ -581,7 +581,7 @@ void tst_program_voice::restBeforeAButtonIsRead()
 
 void tst_program_voice::turnedHandIsReadOnceAtRest_data()
 {
-    QTest::addColumn<QStringList>("steps");  // while "Zet de klok op kwart voor 4" is asked
+    QTest::addColumn<QStringList>("steps");  // while "zet de klok op kwart voor 4" is asked
     QTest::addColumn<QStringList>("heard");
     QTest::addColumn<bool>("atRest");         // the last words come a rest after the last step
 

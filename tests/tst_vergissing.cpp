@@ -43,8 +43,7 @@ class tst_vergissing : public QObject {
     Q_OBJECT
 
 private slots:
-    // An answer without an hour is a first step that was already wrong. The practice words
-    // name what is left to practise after the mistake.
+    // An answer without an hour is a first step that was already wrong.
     void readingAnswers_data()
     {
         QTest::addColumn<Variant>("variant");
@@ -52,7 +51,6 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<Vergissing>("kind");
-        QTest::addColumn<QString>("practice");
         const Variant nl = Variant::Netherlands, be = Variant::Flanders;
         const struct {
             const char *name;
@@ -60,47 +58,46 @@ private slots:
             int step;
             const char *asked, *answer;
             Vergissing kind;
-            const char *practice;
         } rows[] = {
-            {"right", nl, 5, "3 uur", "3 uur", Vergissing::Geen, ""},
-            {"over for voor, the hour passed", nl, 5, "kwart voor 4", "kwart over 3", Vergissing::VoorOver, "kwart over en kwart voor"},
-            {"over for voor, the hour named", nl, 5, "kwart voor 4", "kwart over 4", Vergissing::VoorOver, "kwart over en kwart voor"},
-            {"voor for over round 12", nl, 5, "vijf over 12", "vijf voor 12", Vergissing::VoorOver, "vijf over en vijf voor"},
-            {"over half for voor half", nl, 5, "vijf voor half 4", "vijf over half 4", Vergissing::VoorHalfOverHalf, "vijf over half en vijf voor half"},
-            {"voor half for over half", nl, 5, "tien over half 4", "tien voor half 4", Vergissing::VoorHalfOverHalf, "tien over half en tien voor half"},
-            {"sides and an hour off: the sides", nl, 5, "vijf voor half 4", "vijf over half 3", Vergissing::VoorHalfOverHalf, "vijf over half en vijf voor half"},
-            {"sides and two hours off", nl, 5, "vijf voor half 4", "vijf over half 6", Vergissing::Anders, "vijf voor half"},
-            {"the hour before the half", nl, 5, "half 4", "half 3", Vergissing::UurErnaast, "het uur bij half"},
-            {"the hour after the half", nl, 5, "half 4", "half 5", Vergissing::UurErnaast, "het uur bij half"},
-            {"the hour after 12", nl, 5, "12 uur", "1 uur", Vergissing::UurErnaast, "het uur bij de hele uren"},
-            {"two hours off", nl, 5, "half 4", "half 6", Vergissing::Anders, "half"},
-            {"a step on", nl, 5, "vijf over 3", "tien over 3", Vergissing::Buurstap, "vijf over"},
-            {"a step on past the hour", nl, 5, "vijf voor 4", "4 uur", Vergissing::Buurstap, "vijf voor"},
-            {"a step on past 12", nl, 5, "vijf voor 1", "1 uur", Vergissing::Buurstap, "vijf voor"},
-            {"a step and the hour passed: the hour", nl, 5, "vijf voor 4", "3 uur", Vergissing::UurErnaast, "het uur bij vijf voor"},
-            {"a step into the half, the hour kept: the hour", nl, 5, "kwart over 3", "tien voor half 3", Vergissing::UurErnaast, "het uur bij kwart over"},
-            {"counted from the hour for the half", nl, 5, "tien voor half 4", "tien over 4", Vergissing::Anders, "tien voor half"},
-            {"a quarter off among five minutes", nl, 5, "kwart voor 4", "half 4", Vergissing::Anders, "kwart voor"},
-            {"elsewhere", nl, 5, "kwart voor 4", "tien over 3", Vergissing::Anders, "kwart voor"},
-            {"first step: over half for voor half", nl, 5, "vijf voor half 4", "vijf over half", Vergissing::VoorHalfOverHalf, "vijf over half en vijf voor half"},
-            {"first step: a step back", nl, 5, "tien over 3", "vijf over", Vergissing::Buurstap, "tien over"},
-            {"first step: elsewhere", nl, 5, "kwart voor 4", "tien over", Vergissing::Anders, "kwart voor"},
-            {"quarters: a quarter back", nl, 15, "kwart voor 4", "half 4", Vergissing::Buurstap, "kwart voor"},
-            {"quarters: over for voor", nl, 15, "kwart over 3", "kwart voor 3", Vergissing::VoorOver, "kwart over en kwart voor"},
-            {"quarters: the hour after the half", nl, 15, "half 12", "half 1", Vergissing::UurErnaast, "het uur bij half"},
-            {"quarters, first step: a quarter on", nl, 15, "half 4", "kwart voor", Vergissing::Buurstap, "half"},
-            {"Flemish: na for voor", be, 5, "kwart voor 4", "kwart na 3", Vergissing::VoorOver, "kwart na en kwart voor"},
-            {"Flemish: na half for voor half", be, 5, "vijf voor half 4", "vijf na half 4", Vergissing::VoorHalfOverHalf, "vijf na half en vijf voor half"},
-            {"Flemish, first step: na half", be, 5, "vijf voor half 4", "vijf na half", Vergissing::VoorHalfOverHalf, "vijf na half en vijf voor half"},
-            {"Flemish: a step on", be, 5, "vijf na 3", "tien na 3", Vergissing::Buurstap, "vijf na"},
-            {"Flemish: a step into the half, the hour kept", be, 5, "kwart na 3", "tien voor half 3", Vergissing::UurErnaast, "het uur bij kwart na"},
-            {"Flemish: the hour before the half", be, 5, "half 4", "half 3", Vergissing::UurErnaast, "het uur bij half"},
-            {"Flemish: elsewhere", be, 5, "kwart voor 4", "tien na 3", Vergissing::Anders, "kwart voor"},
-            {"Flemish, quarters: voor for na", be, 15, "kwart na 3", "kwart voor 4", Vergissing::VoorOver, "kwart na en kwart voor"},
+            {"right", nl, 5, "3 uur", "3 uur", Vergissing::Geen},
+            {"over for voor, the hour passed", nl, 5, "kwart voor 4", "kwart over 3", Vergissing::VoorOver},
+            {"over for voor, the hour named", nl, 5, "kwart voor 4", "kwart over 4", Vergissing::VoorOver},
+            {"voor for over round 12", nl, 5, "vijf over 12", "vijf voor 12", Vergissing::VoorOver},
+            {"over half for voor half", nl, 5, "vijf voor half 4", "vijf over half 4", Vergissing::VoorHalfOverHalf},
+            {"voor half for over half", nl, 5, "tien over half 4", "tien voor half 4", Vergissing::VoorHalfOverHalf},
+            {"sides and an hour off: the sides", nl, 5, "vijf voor half 4", "vijf over half 3", Vergissing::VoorHalfOverHalf},
+            {"sides and two hours off", nl, 5, "vijf voor half 4", "vijf over half 6", Vergissing::Anders},
+            {"the hour before the half", nl, 5, "half 4", "half 3", Vergissing::UurErnaast},
+            {"the hour after the half", nl, 5, "half 4", "half 5", Vergissing::UurErnaast},
+            {"the hour after 12", nl, 5, "12 uur", "1 uur", Vergissing::UurErnaast},
+            {"two hours off", nl, 5, "half 4", "half 6", Vergissing::Anders},
+            {"a step on", nl, 5, "vijf over 3", "tien over 3", Vergissing::Buurstap},
+            {"a step on past the hour", nl, 5, "vijf voor 4", "4 uur", Vergissing::Buurstap},
+            {"a step on past 12", nl, 5, "vijf voor 1", "1 uur", Vergissing::Buurstap},
+            {"a step and the hour passed: the hour", nl, 5, "vijf voor 4", "3 uur", Vergissing::UurErnaast},
+            {"a step into the half, the hour kept: the hour", nl, 5, "kwart over 3", "tien voor half 3", Vergissing::UurErnaast},
+            {"counted from the hour for the half", nl, 5, "tien voor half 4", "tien over 4", Vergissing::Anders},
+            {"a quarter off among five minutes", nl, 5, "kwart voor 4", "half 4", Vergissing::Anders},
+            {"elsewhere", nl, 5, "kwart voor 4", "tien over 3", Vergissing::Anders},
+            {"first step: over half for voor half", nl, 5, "vijf voor half 4", "vijf over half", Vergissing::VoorHalfOverHalf},
+            {"first step: a step back", nl, 5, "tien over 3", "vijf over", Vergissing::Buurstap},
+            {"first step: elsewhere", nl, 5, "kwart voor 4", "tien over", Vergissing::Anders},
+            {"quarters: a quarter back", nl, 15, "kwart voor 4", "half 4", Vergissing::Buurstap},
+            {"quarters: over for voor", nl, 15, "kwart over 3", "kwart voor 3", Vergissing::VoorOver},
+            {"quarters: the hour after the half", nl, 15, "half 12", "half 1", Vergissing::UurErnaast},
+            {"quarters, first step: a quarter on", nl, 15, "half 4", "kwart voor", Vergissing::Buurstap},
+            {"Flemish: na for voor", be, 5, "kwart voor 4", "kwart na 3", Vergissing::VoorOver},
+            {"Flemish: na half for voor half", be, 5, "vijf voor half 4", "vijf na half 4", Vergissing::VoorHalfOverHalf},
+            {"Flemish, first step: na half", be, 5, "vijf voor half 4", "vijf na half", Vergissing::VoorHalfOverHalf},
+            {"Flemish: a step on", be, 5, "vijf na 3", "tien na 3", Vergissing::Buurstap},
+            {"Flemish: a step into the half, the hour kept", be, 5, "kwart na 3", "tien voor half 3", Vergissing::UurErnaast},
+            {"Flemish: the hour before the half", be, 5, "half 4", "half 3", Vergissing::UurErnaast},
+            {"Flemish: elsewhere", be, 5, "kwart voor 4", "tien na 3", Vergissing::Anders},
+            {"Flemish, quarters: voor for na", be, 15, "kwart na 3", "kwart voor 4", Vergissing::VoorOver},
         };
         for (const auto &r : rows)
             QTest::newRow(r.name) << r.variant << r.step << QString::fromUtf8(r.asked) << QString::fromUtf8(r.answer)
-                                  << r.kind << QString::fromUtf8(r.practice);
+                                  << r.kind;
     }
     void readingAnswers()
     {
@@ -109,7 +106,6 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QString, answer);
         QFETCH(Vergissing, kind);
-        QFETCH(QString, practice);
         const std::optional<Time> askedTime = timeOfPhrase(asked, variant);
         QVERIFY2(askedTime, qPrintable(asked));
         if (const std::optional<Time> whole = timeOfPhrase(answer, variant)) {
@@ -119,7 +115,6 @@ private slots:
             QVERIFY2(minute, qPrintable(answer));
             QCOMPARE(verder::vergissingOfMinuteWords(*askedTime, *minute, step), kind);
         }
-        QCOMPARE(verder::practiceWords(kind, *askedTime, variant), practice);
     }
 
     // zet de klok's own rules, a mirrored minute hand split by where its time is counted from.

@@ -10,6 +10,7 @@
 
 using verder::Time;
 using verder::Variant;
+using verder::Vergissing;
 using namespace verder::zetklok;
 
 using Sentence = std::function<QString(Variant)>;
@@ -18,6 +19,7 @@ Q_DECLARE_METATYPE(Sentence)
 Q_DECLARE_METATYPE(verder::Time)
 Q_DECLARE_METATYPE(verder::zetklok::Hands)
 Q_DECLARE_METATYPE(verder::zetklok::Rule)
+Q_DECLARE_METATYPE(verder::Vergissing)
 
 namespace {
 
@@ -98,8 +100,8 @@ private slots:
                 names << levelName(level);
             return names.join(u'/');
         }, "hele uren/halve uren/kwartieren/vijf minuten", "hele uren/halve uren/kwartieren/vijf minuten");
-        row("zet de klok", [](Variant v) { return questionText({9, 15}, v); }, "|Zet de klok op kwart over 9",
-            "|Zet de klok op kwart na 9");
+        row("zet de klok", [](Variant v) { return questionText({9, 15}, v); }, "|zet de klok op kwart over 9",
+            "|zet de klok op kwart na 9");
         row("minute hand stays", [](Variant) { return minuteHandStays(Level::HeleUren); },
             "bij hele uren blijft de minuutwijzer op de 12", "bij hele uren blijft de minuutwijzer op de 12");
         row("minute hand moves", [](Variant) {
@@ -116,31 +118,23 @@ private slots:
         row("wrong clock, a time", [](Variant v) { return wrongVerdict({3, 0}, {0, 0}, v); },
             "fout|het moest 3_uur zijn|jouw klok staat op 12_uur", "fout|het moest 3_uur zijn|jouw klok staat op 12_uur");
 
-        // The tally while playing, and the summary on the way out: what to practise named once
-        // each, joined as a sentence is.
+        // The menu's title names the school year as the variant's teachers do.
+        row("menu title", [](Variant v) { return menuTitle(v); }, "T A K T I K K E N  groep 4",
+            "T A K T I K K E N  tweede leerjaar");
+
+        // The tally while playing, and the summary on the way out: each kind to practise on a
+        // line of its own, in the order given, never wrapped inside.
         row("tally", [](Variant v) { return tally(7, v); }, "7 goed", "7 juist");
         row("tally, none yet right", [](Variant v) { return tally(0, v); }, "0 goed", "0 juist");
-        row("summary, all right", [](Variant v) { return summary(15, 15, {}, v); }, "Je had er 15 van de 15 goed.",
-            "Je had er 15 op 15 juist.");
-        const auto practise = [](Variant v, std::initializer_list<std::pair<Vergissing, Time>> mistakes) {
-            QStringList words;
-            for (const auto &[kind, asked] : mistakes)
-                words << practiceWords(kind, asked, v);
-            return words;
-        };
-        row("summary, one kind twice", [practise](Variant v) {
-            return summary(12, 15, practise(v, {{Vergissing::VoorHalfOverHalf, {3, 25}}, {Vergissing::VoorHalfOverHalf, {7, 35}}}), v);
-        }, "Je had er 12 van de 15 goed.|Nog oefenen: vijf over half en vijf voor half.",
-            "Je had er 12 op 15 juist.|Nog oefenen: vijf na half en vijf voor half.");
-        row("summary, two kinds", [practise](Variant v) {
-            return summary(1, 3, practise(v, {{Vergissing::VoorOver, {3, 45}}, {Vergissing::UurErnaast, {3, 30}}}), v);
-        }, "Je had er 1 van de 3 goed.|Nog oefenen: kwart over en kwart voor en het uur bij half.",
-            "Je had er 1 op 3 juist.|Nog oefenen: kwart na en kwart voor en het uur bij half.");
-        row("summary, three kinds", [practise](Variant v) {
-            return summary(0, 4, practise(v, {{Vergissing::Buurstap, {7, 5}}, {Vergissing::VoorOver, {3, 45}},
-                                              {Vergissing::Buurstap, {7, 5}}, {Vergissing::UurErnaast, {3, 30}}}), v);
-        }, "Je had er 0 van de 4 goed.|Nog oefenen: vijf over, kwart over en kwart voor en het uur bij half.",
-            "Je had er 0 op 4 juist.|Nog oefenen: vijf na, kwart na en kwart voor en het uur bij half.");
+        row("summary, all right", [](Variant v) { return summary(15, 15, {}, v); }, "je had er 15 van de 15 goed",
+            "je had er 15 op 15 juist");
+        row("summary, one kind", [](Variant v) { return summary(12, 15, {Vergissing::VoorHalfOverHalf}, v); },
+            "je had er 12 van de 15 goed||nog oefenen:|voor_half_en_over_half",
+            "je had er 12 op 15 juist||nog oefenen:|voor_half_en_na_half");
+        row("summary, three kinds", [](Variant v) {
+            return summary(0, 4, {Vergissing::WijzersVerwisseld, Vergissing::VoorOver, Vergissing::UurErnaast}, v);
+        }, "je had er 0 van de 4 goed||nog oefenen:|de_minuutwijzer_en_de_uurwijzer|voor_en_over|welk_uur_het_is",
+            "je had er 0 op 4 juist||nog oefenen:|de_minuutwijzer_en_de_uurwijzer|voor_en_na|welk_uur_het_is");
     }
     void sentences()
     {
@@ -149,6 +143,39 @@ private slots:
         QFETCH(QString, vlaams);
         QCOMPARE(sentence(Variant::Netherlands), nederlands);
         QCOMPARE(sentence(Variant::Flanders), vlaams);
+    }
+
+    // Every kind of mistake: what is left to practise, the same whatever time it was made at,
+    // in the words the screens use, and its short name in the teacher's record.
+    void kinds_data()
+    {
+        QTest::addColumn<Vergissing>("kind");
+        QTest::addColumn<QStringList>("practice");  // Nederlands, Vlaams
+        QTest::addColumn<QStringList>("record");
+        const auto both = [](const char *words) { return QStringList{words, words}; };
+        QTest::newRow("right") << Vergissing::Geen << both("") << both("");
+        QTest::newRow("voor and over") << Vergissing::VoorOver << QStringList{"voor en over", "voor en na"}
+                                       << QStringList{"voor en over", "voor en na"};
+        QTest::newRow("voor half and over half")
+            << Vergissing::VoorHalfOverHalf << QStringList{"voor half en over half", "voor half en na half"}
+            << QStringList{"voor half en over half", "voor half en na half"};
+        QTest::newRow("the hour") << Vergissing::UurErnaast << both("welk uur het is") << both("een uur ernaast");
+        QTest::newRow("a step") << Vergissing::Buurstap << both("waar de minuutwijzer staat") << both("een stap ernaast");
+        QTest::newRow("swapped") << Vergissing::WijzersVerwisseld << both("de minuutwijzer en de uurwijzer")
+                                 << both("wijzers verwisseld");
+        QTest::newRow("hour hand on a number") << Vergissing::UurwijzerOpGetal
+                                               << both("de uurwijzer tussen twee getallen") << both("uurwijzer op een getal");
+        QTest::newRow("elsewhere") << Vergissing::Anders << both("de minutenles") << both("anders");
+    }
+    void kinds()
+    {
+        QFETCH(Vergissing, kind);
+        QFETCH(QStringList, practice);
+        QFETCH(QStringList, record);
+        QCOMPARE(verder::practiceWords(kind, Variant::Netherlands), practice[0]);
+        QCOMPARE(verder::practiceWords(kind, Variant::Flanders), practice[1]);
+        QCOMPARE(verder::recordName(kind, Variant::Netherlands), record[0]);
+        QCOMPARE(verder::recordName(kind, Variant::Flanders), record[1]);
     }
 
     // What the clock shows, as a hand's value, also when the hour hand stands off its place.
@@ -237,9 +264,9 @@ private slots:
             {{3, 45}, {15, 51}, Rule::Elsewhere, "de minuutwijzer hoort op de_9, de uurwijzer net voor_de_4",
              "de minuutwijzer hoort op de_9, de uurwijzer net voor_de_4"},
             {{3, 0}, {0, 0}, Rule::Elsewhere, "de minuutwijzer staat goed, de uurwijzer hoort op de_3",
-             "de minuutwijzer staat goed, de uurwijzer hoort op de_3"},
+             "de minuutwijzer staat juist, de uurwijzer hoort op de_3"},
             {{3, 20}, {50, 40}, Rule::Elsewhere, "de uurwijzer staat goed, de minuutwijzer hoort op de_4",
-             "de uurwijzer staat goed, de minuutwijzer hoort op de_4"},
+             "de uurwijzer staat juist, de minuutwijzer hoort op de_4"},
         };
         for (const auto &r : rows)
             QTest::addRow("%d:%02d at %d/%d", r.asked.hour, r.asked.minute, r.hands.minute, r.hands.hourPlace)

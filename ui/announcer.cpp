@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHideEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -71,7 +72,8 @@ private:
         m_words.clear();
         m_turned.clear();
         m_screen = nullptr;
-        if (screen && !text.isEmpty())
+        // A screen that went in the meantime has no one to tell.
+        if (screen && screen->isVisible() && !text.isEmpty())
             announcerOf(screen)->announce(text);
     }
 
@@ -99,6 +101,17 @@ void Announcer::announce(const QString &text)
 {
     m_text = text;
     screenreaders::announce(this, text);
+}
+
+void Announcer::hideEvent(QHideEvent *event)
+{
+    // Its screen goes: what it said belongs to this visit, and a reader that comes across the
+    // screen at the next one would find it still there.
+    if (!event->spontaneous() && !m_text.isEmpty()) {
+        m_text.clear();
+        screenreaders::withdraw(this);
+    }
+    QWidget::hideEvent(event);
 }
 
 namespace announcements {

@@ -17,7 +17,10 @@ public:
     explicit Announcer(QWidget *screen);
 
     void announce(const QString &text);
-    QString text() const { return m_text; }  // the words last announced
+    QString text() const { return m_text; }  // the words last announced, until the screen goes
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QString m_text;

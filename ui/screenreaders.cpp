@@ -226,6 +226,25 @@ void announce(Announcer *announcer, const QString &words)
 #endif
 }
 
+void withdraw(Announcer *announcer)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement leaves nothing behind.
+    Q_UNUSED(announcer);
+#else
+    // The notice keeps the words as its name while it shows: it hides, nameless.
+    if (!QAccessible::isActive())
+        return;
+    auto *self = dynamic_cast<AnnouncerAccessible *>(QAccessible::queryAccessibleInterface(announcer));
+    if (!self)
+        return;
+    for (QAccessible::Event change : {QAccessible::ObjectHide, QAccessible::NameChanged}) {
+        QAccessibleEvent event(self->notice(), change);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+}
+
 bool tellTurned(const QWidget *control)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

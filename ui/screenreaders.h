@@ -25,6 +25,8 @@ void install();
 
 // Says `words` from the announcer of a screen, wherever the focus is.
 void announce(Announcer *announcer, const QString &words);
+// Tells readers that what the announcer said is gone, its text now empty.
+void withdraw(Announcer *announcer);
 
 // Whether screen readers are told the words of a control a key turned, beside its new value.
 bool tellTurned(const QWidget *control);

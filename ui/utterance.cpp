@@ -93,10 +93,13 @@ private:
         told.shown = !m_changed.isEmpty() || !m_asked.isEmpty();
         told.asks = !m_asked.isEmpty();
         told.turnedLast = m_turnedLast;
-        for (const auto *labels : {&m_changed, &m_asked})
-            for (const QPointer<Label> &label : *labels)
-                if (label && !told.screen)
-                    told.screen = label->window();
+        // The screen of the words: a handler that puts its screen away and brings up another
+        // (Stop and the summary) changes labels on both, and the words are the one shown.
+        for (const bool shownOnly : {true, false})
+            for (const auto *labels : {&m_changed, &m_asked})
+                for (const QPointer<Label> &label : *labels)
+                    if (label && !told.screen && (!shownOnly || label->window()->isVisible()))
+                        told.screen = label->window();
         for (const QPointer<ValueReading> &reading : std::as_const(m_turned)) {
             if (!reading)
                 continue;

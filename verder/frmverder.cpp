@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verder/frmverder.h"
 
+#include "verder/zinnen.h"
+
 namespace verder {
 
 namespace {
@@ -16,12 +18,14 @@ constexpr std::array<shell::MenuActivity, 4> activities{{
     {u"cmdvijfminuten", u"vijf minuten", 1560, false, ScreenId::frmvijfminuten, 1},
     {u"cmdzetklok", u"zet de klok", 2280, false, ScreenId::frmzetklok, 2},
 }};
-constexpr shell::MenuLayout verderMenu{u"frmverder", u"T A K T I K K E N  tweede leerjaar", activities, 4};
+
+// The title names the school year as the variant's teachers do.
+shell::MenuLayout verderMenu(const QString &title) { return {u"frmverder", title, activities, 4}; }
 
 } // namespace
 
-frmverder::frmverder(shell::Screens &screens)
-    : shell::ActivityMenu(screens, verderMenu)
+frmverder::frmverder(shell::Screens &screens, Variant variant)
+    : shell::ActivityMenu(screens, verderMenu(menuTitle(variant)))
     , cmdminutenles(activity(0))
     , cmdkwartier(activity(1))
     , cmdvijfminuten(activity(2))

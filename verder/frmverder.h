@@ -4,13 +4,14 @@
 // the dark-red panel, STOP, and the carousel of children.
 
 #include "shell/activitymenu.h"
+#include "verder/tijdwoorden.h"
 
 namespace verder {
 
 class frmverder : public shell::ActivityMenu {
     Q_OBJECT
 public:
-    explicit frmverder(shell::Screens &screens);
+    frmverder(shell::Screens &screens, Variant variant);
 
     // The activity buttons, front to back; STOP, the children, Image2 and Shape1 are every menu's.
     ui::Button *cmdminutenles = nullptr;

@@ -275,7 +275,7 @@ void frmzetklok::beantwoord(const zetklok::Hands &hands, const zetklok::Mistake 
 {
     geteld = true;
     const Vergissing vergissing = vergissingOf(gevraagd(), mistake);
-    m_telling->tel(vergissing, gevraagd());
+    m_telling->tel(vergissing);
     m_oefening.answered(Ronde{QDateTime::currentDateTime(), windowTitle(), zetklok::levelName(level()), gevraagd(),
                               recordSet(hands), vergissing});
 }

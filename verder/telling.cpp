@@ -4,6 +4,8 @@
 #include "verder/colours.h"
 #include "verder/zinnen.h"
 
+#include <algorithm>
+
 namespace verder {
 
 Telling::Telling(QWidget *screen, int left, int top, int width, int height, Variant variant)
@@ -19,13 +21,14 @@ Telling::Telling(QWidget *screen, int left, int top, int width, int height, Vari
     // Reading::None, the label's own: not told as it changes.
 }
 
-void Telling::tel(Vergissing vergissing, Time asked)
+void Telling::tel(Vergissing vergissing)
 {
     ++m_rondes;
-    if (vergissing == Vergissing::Geen)
+    if (vergissing == Vergissing::Geen) {
         ++m_goed;
-    else
-        m_oefenen << practiceWords(vergissing, asked, m_variant);
+    } else if (m_fout[std::size_t(vergissing)]++ == 0) {
+        m_volgorde << vergissing;
+    }
     lblgoed->setCaption(tally(m_goed, m_variant));
 }
 
@@ -33,10 +36,20 @@ void Telling::wis()
 {
     m_rondes = 0;
     m_goed = 0;
-    m_oefenen.clear();
+    m_fout = {};
+    m_volgorde.clear();
     lblgoed->setCaption(QString());
 }
 
-QString Telling::samenvatting() const { return summary(m_goed, m_rondes, m_oefenen, m_variant); }
+QList<Vergissing> Telling::oefenen() const
+{
+    QList<Vergissing> kinds = m_volgorde;
+    std::stable_sort(kinds.begin(), kinds.end(), [this](Vergissing a, Vergissing b) {
+        return m_fout[std::size_t(a)] > m_fout[std::size_t(b)];
+    });
+    return kinds.mid(0, genoemd);
+}
+
+QString Telling::samenvatting() const { return summary(m_goed, m_rondes, oefenen(), m_variant); }
 
 } // namespace verder

@@ -239,7 +239,7 @@ void Tweestappen<Woorden>::offerNextQuestion()
 template <int Woorden>
 void Tweestappen<Woorden>::beantwoord(Vergissing vergissing, const QString &antwoord)
 {
-    m_telling->tel(vergissing, gevraagd());
+    m_telling->tel(vergissing);
     constexpr zetklok::Level level = Woorden == 4 ? zetklok::Level::Kwartieren : zetklok::Level::VijfMinuten;
     m_oefening.answered(
         Ronde{QDateTime::currentDateTime(), windowTitle(), zetklok::levelName(level), gevraagd(), antwoord, vergissing});

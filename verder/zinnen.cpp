@@ -64,8 +64,8 @@ constexpr std::array<QStringView, 9> reasons{
     u"de uurwijzer staat een\u00a0uur te ver: bij {tijd} staat hij {uur}",
     u"de uurwijzer moet nog een\u00a0uur verder: bij {tijd} staat hij {uur}",
     u"let op {kant}: bij {tijd} staat de minuutwijzer {minuut}, niet op de\u00a0{getal}",
-    u"de minuutwijzer staat goed, de uurwijzer hoort {uur}",
-    u"de uurwijzer staat goed, de minuutwijzer hoort {minuut}",
+    u"de minuutwijzer staat {goed}, de uurwijzer hoort {uur}",
+    u"de uurwijzer staat {goed}, de minuutwijzer hoort {minuut}",
     u"de minuutwijzer hoort {minuut}, de uurwijzer {uur}",
 };
 static_assert(reasons.size() == std::size_t(Reason::BothElsewhere) + 1, "one sentence for every reason");
@@ -132,39 +132,48 @@ QString readingWords(const std::array<QStringView, 3> &sentences, zetklok::Hands
     return fill(sentences[std::size_t(r.kind)], {{u"{tijd}", words(r.time)}, {u"{later}", words(r.later)}});
 }
 
-// The kinds of mistakes: what is left to practise, and the short name in the record.
-struct KindWordsPair {
-    QStringView netherlands;
-    QStringView flanders;
-};
-
-// %1 is the count ("vijf", "kwart"), %2 the asked minute words ("kwart voor", "half").
+// What to practise after a kind of mistake, in the words the screens use, and its short name
+// in the record; {na} is the variant's word for "after" ("over", "na").
 struct KindWords {
-    KindWordsPair practice;
-    KindWordsPair record;
+    QStringView practice;
+    QStringView record;
 };
 
 constexpr std::array<KindWords, vergissingCount> kindWords{{
-    {{u"", u""}, {u"", u""}},                                                                    // Geen
-    {{u"%1 over en %1 voor", u"%1 na en %1 voor"}, {u"voor en over", u"voor en na"}},            // VoorOver
-    {{u"%1 over half en %1 voor half", u"%1 na half en %1 voor half"},
-     {u"voor half en over half", u"voor half en na half"}},                                      // VoorHalfOverHalf
-    {{u"het uur bij %2", u"het uur bij %2"}, {u"een uur ernaast", u"een uur ernaast"}},          // UurErnaast
-    {{u"%2", u"%2"}, {u"een stap ernaast", u"een stap ernaast"}},                                // Buurstap
-    {{u"de grote en de kleine wijzer", u"de grote en de kleine wijzer"},
-     {u"wijzers verwisseld", u"wijzers verwisseld"}},                                            // WijzersVerwisseld
-    {{u"de uurwijzer tussen twee getallen", u"de uurwijzer tussen twee getallen"},
-     {u"uurwijzer op een getal", u"uurwijzer op een getal"}},                                    // UurwijzerOpGetal
-    {{u"%2", u"%2"}, {u"anders", u"anders"}},                                                    // Anders
+    {u"", u""},                                                          // Geen
+    {u"voor en {na}", u"voor en {na}"},                                   // VoorOver
+    {u"voor half en {na} half", u"voor half en {na} half"},               // VoorHalfOverHalf
+    {u"welk uur het is", u"een uur ernaast"},                            // UurErnaast
+    {u"waar de minuutwijzer staat", u"een stap ernaast"},                // Buurstap
+    {u"de minuutwijzer en de uurwijzer", u"wijzers verwisseld"},         // WijzersVerwisseld
+    {u"de uurwijzer tussen twee getallen", u"uurwijzer op een getal"},   // UurwijzerOpGetal
+    // No rule to name: the lesson that goes round every time.
+    {u"de minutenles", u"anders"},                                       // Anders
 }};
 static_assert(kindWords.size() == std::size_t(vergissingCount), "words for every kind");
 
-QStringView kindPick(const KindWordsPair &words, Variant variant)
-{
-    return variant == Variant::Flanders ? words.flanders : words.netherlands;
-}
+// The words in which the variants differ beyond the clock's own (tijdwoorden): the school
+// year, and what a right answer is called.
+struct SchoolWords {
+    QStringView year;   // the menu's title: "T A K T I K K E N  groep 4"
+    QStringView right;  // "7 goed", "de minuutwijzer staat goed", the summary's score
+    QStringView outOf;  // "je had er 12 van de 15 goed"
+};
+constexpr std::array<SchoolWords, 2> schoolWords{{
+    {u"groep 4", u"goed", u"van de"},        // Variant::Netherlands
+    {u"tweede leerjaar", u"juist", u"op"},   // Variant::Flanders
+}};
+
+const SchoolWords &school(Variant variant) { return schoolWords[variant == Variant::Flanders ? 1 : 0]; }
+
+QString kindFilled(QStringView words, Variant variant) { return fill(words, {{u"{na}", afterWord(variant)}}); }
 
 } // namespace
+
+QString menuTitle(Variant variant)
+{
+    return QStringLiteral("T A K T I K K E N  ") + school(variant).year.toString();
+}
 
 QString minuteQuestion()
 {
@@ -211,41 +220,33 @@ QString lessonStep(Time time, Variant variant)
 
 QString lessonDigits(Time time) { return lines({QString(), morningDigits(time), afternoonDigits(time)}); }
 
-QString practiceWords(Vergissing vergissing, Time asked, Variant variant)
+QString practiceWords(Vergissing vergissing, Variant variant)
 {
-    const QString minuteWordsAsked =
-        asked.minute == 0 ? QStringLiteral("de hele uren") : minuteWords(asked.minute, variant);
-    const QString count = minuteWordsAsked.section(u' ', 0, 0);
-    QString words = kindPick(kindWords[std::size_t(vergissing)].practice, variant).toString();
-    return words.replace(QStringLiteral("%1"), count).replace(QStringLiteral("%2"), minuteWordsAsked);
+    return kindFilled(kindWords[std::size_t(vergissing)].practice, variant);
 }
 
 QString recordName(Vergissing vergissing, Variant variant)
 {
-    return kindPick(kindWords[std::size_t(vergissing)].record, variant).toString();
+    return kindFilled(kindWords[std::size_t(vergissing)].record, variant);
 }
 
 QString tally(int right, Variant variant)
 {
-    return variant == Variant::Flanders ? QStringLiteral("%1 juist").arg(right) : QStringLiteral("%1 goed").arg(right);
+    return QStringLiteral("%1 ").arg(right) + school(variant).right.toString();
 }
 
-QString summary(int right, int rounds, const QStringList &practise, Variant variant)
+QString summary(int right, int rounds, const QList<Vergissing> &practise, Variant variant)
 {
-    const QString score = variant == Variant::Flanders ? QStringLiteral("Je had er %1 op %2 juist.")
-                                                       : QStringLiteral("Je had er %1 van de %2 goed.");
-    QStringList sentences{score.arg(right).arg(rounds)};
-    QStringList words;
-    for (const QString &w : practise)
-        if (!w.isEmpty() && !words.contains(w))
-            words << w;
-    if (!words.isEmpty()) {
-        // "a", "a en b", "a, b en c"
-        const QString last = words.takeLast();
-        const QString joined = words.isEmpty() ? last : words.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
-        sentences << QStringLiteral("Nog oefenen: ") + joined + u'.';
+    const SchoolWords &words = school(variant);
+    QStringList shown{QStringLiteral("je had er %1 %2 %3 %4").arg(right).arg(words.outOf).arg(rounds).arg(words.right)};
+    if (!practise.isEmpty()) {
+        // The empty line is a full stop to the voice; each kind on a line of its own needs no
+        // "en" between kinds that hold one themselves.
+        shown << QString() << QStringLiteral("nog oefenen:");
+        for (const Vergissing vergissing : practise)
+            shown << unbroken(practiceWords(vergissing, variant));
     }
-    return lines(sentences);
+    return lines(shown);
 }
 
 namespace zetklok {
@@ -254,7 +255,7 @@ QString levelName(Level level) { return levelNames[std::size_t(level)].toString(
 
 QString questionText(Time time, Variant variant)
 {
-    return lines({QString(), QStringLiteral("Zet de klok op ") + phrase(time, variant)});
+    return lines({QString(), QStringLiteral("zet de klok op ") + phrase(time, variant)});
 }
 
 QString shownInWords(Hands hands, Variant variant)
@@ -292,6 +293,7 @@ QString mistakeSentence(Time asked, Hands hands, Mistake mistake, Variant varian
                  {u"{minuut}", minuteHandWords(asked.minute)},
                  {u"{uur}", hourHandWords(hourPlaceOf(asked))},
                  {u"{na}", afterWord(variant)},
+                 {u"{goed}", school(variant).right.toString()},
                  {u"{getal}", QString::number(minuteNumber(hands.minute))}});
 }
 

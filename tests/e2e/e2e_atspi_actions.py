@@ -239,9 +239,9 @@ def zet_de_klok(d, app):
     # Start asks; the tip shows the time asked in digits.
     act(named(screen, "Start"))
     question = []
-    wait_for(lambda: question.extend(t for t in labels(screen) if t.startswith("Zet de klok op")) or question, 5,
+    wait_for(lambda: question.extend(t for t in labels(screen) if t.startswith("zet de klok op")) or question, 5,
              "the question")
-    asked = question[0][len("Zet de klok op "):]
+    asked = question[0][len("zet de klok op "):]
     act(named(screen, "tip"))
     digits = []
     wait_for(lambda: digits.extend(m for t in labels(screen) for m in re.findall(r"(\d\d) : (\d\d)", t)) or digits, 5,

@@ -399,7 +399,7 @@ def play(d, ear, pupil):
 
 # ---- The second part
 
-VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_MENU = "T A K T I K K E N  groep 4"
 KWARTIER, VIJFMINUTEN, ZETKLOK, MINUTENLES = "kwartier", "vijf minuten", "zet de klok", "Leer de minuutwijzer"
 # The menu's activities in tab order, where the first part's menu has its own.
 VERDER_ORDER = ("kwartier", "vijf minuten", "zet de klok", "de minutenles", "STOP")

@@ -10,7 +10,7 @@ import time
 from desktop import Desktop, check, run
 from screens import *
 
-VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_MENU = "T A K T I K K E N  groep 4"
 ZETKLOK = "zet de klok"
 CMDZETKLOK = centre_of(4440, 2280, 5295, 495)
 START_ZETKLOK = centre_of(6240, 6960, 1335, 855)

@@ -99,7 +99,7 @@ ABOUT = "about screen"
 EXERCISES = (UUR, UURHALF, UURENHALF, LEERUUR)
 
 # The second part, started with --verder: its menu in the exercise menu's place, and its screens.
-VERDER_MENU = "T A K T I K K E N  tweede leerjaar"
+VERDER_MENU = "T A K T I K K E N  groep 4"
 KWARTIER = "kwartier"
 VIJFMINUTEN = "vijf minuten"
 MINUTENLES = "Leer de minuutwijzer"
