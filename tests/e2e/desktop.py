@@ -454,20 +454,9 @@ def check(condition, message):
         raise Failure(message)
 
 
-def timed(walk):
-    """Marks a walk that asserts how long something takes: CTest runs it with the machine to itself
-    (tests/e2e/CMakeLists.txt), the file's other walks side by side with the rest."""
-    walk.timed = True
-    return walk
-
-
 def run(walks):
-    """Runs walk functions (each gets a binary path), prints a summary line, exits non-zero on failure.
-    KLOK_WALKS=timed or untimed runs only that half of them."""
+    """Runs walk functions (each gets a binary path), prints a summary line, exits non-zero on failure."""
     binary = sys.argv[1] if len(sys.argv) > 1 else "build/klokkijken"
-    half = os.environ.get("KLOK_WALKS")
-    if half:
-        walks = [walk for walk in walks if getattr(walk, "timed", False) == (half == "timed")]
     passed = failed = 0
     for walk in walks:
         start = time.time()
