@@ -18,7 +18,6 @@ cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLOK_SANITIZE=O
 cmake --build build-memcheck --target walk -j"$(nproc)" >/dev/null
 cd build-test
 # The walks start their own displays and buses, so tests run side by side: five walks at a
-# time (they mostly wait for a window or a voice), or one that times what a pupil sees or hears
-# alone, with the headless tests beside them at the lowest priority (desk.json, made by
-# tests/CMakeLists.txt with its five desk slots).
+# time (they mostly wait for a window or a voice), with the headless tests beside them
+# (desk.json, made by tests/CMakeLists.txt with its five desk slots).
 ctest --output-on-failure --timeout 1200 --resource-spec-file desk.json -j"$(( $(nproc) + 5 ))" "$@"

@@ -4,7 +4,7 @@
 its shape costs. Wall-clock parts run the real programs under their own Xvfb + openbox, on
 the end-to-end rig of tests/e2e; instruction counts run headless under callgrind.
 
-    bench.py --build DIR [--base BINARY] [startup] [memory] [walk] [callgrind] [farewell] [voice] [drag]
+    bench.py --build DIR [--base BINARY] [startup] [memory] [walk] [callgrind] [farewell] [voice] [drag] [bord] [orca]
 
 Each section updates its part of bench/out/results.json; the table is printed from all
 parts there, with the command that reproduces each row. bench/run.sh builds and calls this."""
@@ -35,7 +35,7 @@ import screens as S  # noqa: E402
 
 OUT = os.path.join(HERE, "out")
 RESULTS = os.path.join(OUT, "results.json")
-SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice", "drag", "bord")
+SECTIONS = ("startup", "memory", "walk", "callgrind", "farewell", "voice", "drag", "bord", "orca")
 BASE = "46cfaa3"   # the program before the fonts became Liberation 2; bench/run.sh builds it
 
 FAREWELL = 151 * 0.075  # the about screen's ticks times its interval, in seconds
@@ -53,6 +53,9 @@ IDLE_SPAN = 10.0
 MEMORY_AFTER = 3.0
 VOICE_UP = 20.0    # by then the voice has loaded, opened the speech service and said its first words
 DRAG_GOAL_MS = 4.0  # median, pointer motion to repainted hand
+# After the pupil's answer, the verdict's first word within a second as a rule, with Orca as with
+# the voice; by keys none much later either (Orca's echo of the key comes first).
+VERDICT_GOAL_MS, VERDICT_WORST_MS = 1000, 1500
 DRAG_SCALES = ((1, (1024, 768)), (2, (2048, 1600)))  # the screen grows with the scale, so the whole screen fits
 
 
@@ -129,6 +132,13 @@ class Pointer:
         before = time.monotonic_ns()
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
         self.x11.XSync(self.display, 0)  # returns once the server has handled the release
+        return (before + time.monotonic_ns()) // 2
+
+    def move(self, x, y):
+        """Moves the pointer; returns the monotonic ns at which the server had taken the motion."""
+        before = time.monotonic_ns()
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XSync(self.display, 0)
         return (before + time.monotonic_ns()) // 2
 
     def close(self):
@@ -477,12 +487,48 @@ def first_words(d, watch, sound, b):
     return round((painted["t"] - t0) / 1e6, 1), round((onset - wall) * 1000)
 
 
+def onset_after(sound, ns):
+    """ms from this monotonic moment to the first loud 50 ms the recorder takes after it."""
+    wall = ns / 1e9 + (time.time() - time.monotonic())
+    sound.heard_after(wall, within=30, settle=0, timeout=40)
+    return round((sound.utterances(wall)[0][0] - wall) * 1000)
+
+
+def answer_words(d, sound, pointer, b):
+    """In juist uur with the voice (the e2e_voice walk's steps): ms from the click on Start to the
+    question's first sound, from the pointer's arrival on the right answer to its caption's (read
+    after the rest), and from the click on it to the verdict's."""
+    proc, t0 = launch(d, b.klok, ["--voorlezen"])
+    try:
+        d.window(size=S.ENTRY_SIZE)
+        onset_after(sound, t0)
+        sound.quiet_for(0.5)
+        d.key("Return")
+        menu = d.window(S.MENU)
+        sound.quiet_for(0.5)
+        pointer.click(*menu.at(*S.COMMAND2))
+        w = d.window(S.UUR)
+        sound.quiet_for(1.0)
+        question = onset_after(sound, pointer.click(*w.at(*S.START)))
+        sound.quiet_for(0.5)
+        hour = S.read_hour(d.shot(), w, "fullHour_frmuur")[1]
+        button = w.at(*S.answer_button(S.UUR, hour))
+        caption = onset_after(sound, pointer.move(*button))
+        sound.quiet_for(0.5)
+        verdict = onset_after(sound, pointer.click(*button))
+        sound.quiet_for(0.5)
+        d.expect_alive()
+    finally:
+        end(proc)
+    return question, caption, verdict
+
+
 def section_voice(b, runs):
     """klokkijken with --voorlezen against without, on one desktop with a speech service that
     speaks into a null sink: exec to the first visible window, memory 3 s after it and once the
-    voice is up, which speech libraries are mapped, idle CPU with the voice on, and how soon
-    after the first paint the first words are heard, with the speech service not running before
-    the launch and already running."""
+    voice is up, which speech libraries are mapped, idle CPU with the voice on, how soon after
+    the first paint the first words are heard, with the speech service not running before the
+    launch and already running, and how soon a question, a caption and a verdict are heard."""
     from e2e_voice import Sound, SANITIZED_SPEECH  # noqa: F401 (the rig of the voice's walk)
     variants = (("without", []), ("voorlezen", ["--voorlezen"]))
     times = {name: [] for name, _ in variants}
@@ -493,6 +539,7 @@ def section_voice(b, runs):
     words = {"not running": [], "running": []}
     farewell = []
     paints = {"not running": [], "running": []}
+    answers = {"question": [], "caption": [], "verdict": []}
     with Sound() as sound, Desktop(b.klok, env={"XDG_RUNTIME_DIR": sound.dir}) as d:
         watch = MapWatch(b.mapwatch, d.env)
         try:
@@ -554,6 +601,15 @@ def section_voice(b, runs):
                     farewell.append(round((ended - clicked) / 1e9, 4))
                     print(f"  farewell with the voice, run {run + 1}: click→exit {farewell[-1]:.4f} s, status {status}",
                           flush=True)
+                # The first round warms the caches.
+                for run in range(runs + 1):
+                    heard = answer_words(d, sound, pointer, b)
+                    if run:
+                        for key, ms in zip(answers, heard):
+                            answers[key].append(ms)
+                    print(f"  words after an action, run {run}{' (warm-up)' if not run else ''}: question "
+                          f"{heard[0]} ms after Start, caption {heard[1]} ms after the pointer came, verdict "
+                          f"{heard[2]} ms after the click", flush=True)
             finally:
                 pointer.close()
         finally:
@@ -591,7 +647,29 @@ def section_voice(b, runs):
                        mapped=sorted(mapped[name])) for name, _ in variants} | dict(
         clock_ticks_per_s=os.sysconf("SC_CLK_TCK"), idle_span_s=IDLE_SPAN, idle=idle,
         first_words={state: dict(painted_ms=spread(paints[state]), words_ms=spread(words[state])) for state in words},
-        farewell_click_to_exit_s=spread(farewell))
+        farewell_click_to_exit_s=spread(farewell), answers_ms={key: spread(ms) for key, ms in answers.items()})
+
+
+def section_orca(b):
+    """Both parts played by keys and by mouse with Orca reading (the e2e_orca walk, tests/e2e):
+    each verdict from the key or click that answered to its first word's sound, by
+    speech-dispatcher's log. What the walk finds wrong is noted; the verdicts timed still count."""
+    import e2e_orca
+    timings, faults = [], []
+    for part in (e2e_orca.orca_hears_everything, e2e_orca.orca_hears_the_second_part):
+        try:
+            part(b.klok, timings)
+        except Failure as e:
+            print(f"  {part.__name__}: {e}", flush=True)
+            faults.append(f"{part.__name__}: {e}")
+    result = {}
+    for who in ("keys", "mouse"):
+        ms = [round(t * 1000) for w, _, t in timings if w == who]
+        if not ms:
+            raise Failure(f"no verdict by {who} was timed")
+        result[who] = dict(ms=spread(ms), verdicts=[dict(what=what, ms=round(t * 1000))
+                                                    for w, what, t in timings if w == who])
+    return dict(result, faults=faults)
 
 
 def callgrind_totals(path):
@@ -957,6 +1035,20 @@ def table(results, build):
                          f"{w['median']:.0f} ms ({w['min']:.0f}–{w['max']:.0f})", "—", "—",
                          f"≤ {FIRST_WORDS_GOAL_MS} ms", met(w["median"] <= FIRST_WORDS_GOAL_MS),
                          "bench/run.sh voice"))
+        for key, what, goal in (
+                ("question", "the question's first sound after the click on Start (juist uur)",
+                 (0, FIRST_WORDS_GOAL_MS)),
+                ("caption", "an answer button's first sound after the pointer came onto it (read after "
+                            "a rest of 500 ms)", (500, 500 + FIRST_WORDS_GOAL_MS)),
+                ("verdict", "the verdict's first sound after the click on the right answer",
+                 (0, FIRST_WORDS_GOAL_MS))):
+            a = v.get("answers_ms", {}).get(key)
+            if a:
+                low, high = goal
+                rows.append((f"Voice: {what}, median (min–max) of {len(a['runs'])}",
+                             f"{a['median']:.0f} ms ({a['min']:.0f}–{a['max']:.0f})", "—", "—",
+                             f"{low}–{high} ms" if low else f"≤ {high} ms", met(low <= a["median"] <= high),
+                             "bench/run.sh voice"))
         if "farewell_click_to_exit_s" in v:
             r = v["farewell_click_to_exit_s"]
             off_fw = s.get("farewell", {}).get("idle", {}).get("click_to_exit_s")
@@ -981,6 +1073,20 @@ def table(results, build):
                          f"{cl['median']:.2f} ms ({cl['worst']:.2f}; {cl['p95']:.2f})",
                          f"{dr['median'] / cl['median']:.2f}", f"median < {DRAG_GOAL_MS:.0f} ms",
                          met(dr["median"] < DRAG_GOAL_MS), "bench/run.sh drag"))
+
+    if "orca" in s:
+        o = s["orca"]
+        for who, action in (("keys", "the key (Enter)"), ("mouse", "the click")):
+            r = o[who]["ms"]
+            worst = who == "keys"
+            goal = f"median ≤ {VERDICT_GOAL_MS} ms" + (f", none over {VERDICT_WORST_MS} ms" if worst else "")
+            ok = r["median"] <= VERDICT_GOAL_MS and (not worst or r["max"] <= VERDICT_WORST_MS)
+            rows.append((f"Orca: the verdict's first word after {action} that answered (from the xdotool call to "
+                         f"the voice's start in speech-dispatcher's log), both parts, median (min–max) of "
+                         f"{len(r['runs'])}" + (f"; the walk noted {len(o['faults'])} faults, see results.json"
+                                               if o["faults"] else ""),
+                         f"{r['median']:.0f} ms ({r['min']:.0f}–{r['max']:.0f})", "—", "—", goal, met(ok),
+                         "bench/run.sh orca"))
 
     head = ("Measure", "klokkijken", "floor", "ratio", "goal", "met", "reproduce")
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
@@ -1065,6 +1171,8 @@ def main():
             data = section_drag(b)
         elif name == "bord":
             data = section_bord(b, args.runs)
+        elif name == "orca":
+            data = section_orca(b)
         else:
             data = section_farewell(b, args.farewell_runs)
         data.update(measured_at=datetime.datetime.now().isoformat(timespec="seconds"),

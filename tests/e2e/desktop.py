@@ -454,21 +454,11 @@ def check(condition, message):
         raise Failure(message)
 
 
-def timed(walk):
-    """Marks a walk that asserts how long something takes: CTest runs it with the machine to itself
-    (tests/e2e/CMakeLists.txt), the file's other walks side by side with the rest."""
-    walk.timed = True
-    return walk
-
-
 def run(walks):
     """Runs walk functions (each gets a binary path), prints a summary line, exits non-zero on failure.
-    KLOK_WALKS=timed or untimed runs only that half of them; KLOK_WALK_SHARD=i/n only every n-th
-    walk from the i-th (counted from 1), so that a long file runs as n tests side by side."""
+    KLOK_WALK_SHARD=i/n runs only every n-th walk from the i-th (counted from 1), so that a long
+    file runs as n tests side by side."""
     binary = sys.argv[1] if len(sys.argv) > 1 else "build/klokkijken"
-    half = os.environ.get("KLOK_WALKS")
-    if half:
-        walks = [walk for walk in walks if getattr(walk, "timed", False) == (half == "timed")]
     shard = os.environ.get("KLOK_WALK_SHARD")
     if shard:
         i, n = (int(v) for v in shard.split("/"))

@@ -6,7 +6,7 @@ close does exactly what the screen's own way out does where it has one, and noth
 
 import time
 
-from desktop import TWIPS, Desktop, check, run, timed
+from desktop import TWIPS, Desktop, check, run
 from screens import *
 
 # A refused close shows no effect; this is how long one is given to show one anyway.
@@ -184,7 +184,6 @@ def farewell_ends(d, since, what):
     print(f"  {what}: ended {took:.2f} s after STOP")
 
 
-@timed
 def menu_close_box_is_stop_and_the_farewell_holds(binary):
     with Desktop(binary) as d:
         d.start_app()
@@ -215,7 +214,6 @@ def menu_close_box_is_stop_and_the_farewell_holds(binary):
         farewell_ends(d, stopped, "frame-closed menu")
 
 
-@timed
 def menu_alt_f4_is_stop(binary):
     with Desktop(binary) as d:
         d.start_app()

@@ -17,7 +17,9 @@ Orca speaks through speech-dispatcher and espeak-ng as on a desktop, with its ow
 settings, and the walk times each verdict from the key or click that answered to the moment
 its first word began to sound by speech-dispatcher's log. Orca says what comes in turn, its echo
 of the key first; by keys nothing else may sound before the verdict (a focused button read
-first kept it waiting), and it begins within a second of the key (VERDICT_WITHIN).
+first kept it waiting). Either way a verdict that has not begun within VERDICT_HANG has hung:
+how soon it comes is the benchmark's to compare (bench/run.sh orca), not this walk's to assert,
+since a busy machine makes it late.
 
 Every action's speech is printed, so a failure shows exactly what Orca said and what it missed."""
 
@@ -171,27 +173,22 @@ class Ear:
         before = self.speech.sent_between(since, sent)
         print(f"  time  {what}: the verdict's first word after {began - since:.2f} s, after {before}", flush=True)
         self.verdicts.append((who, what, began - since))
+        if began - since > VERDICT_HANG:
+            self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, "
+                               f"more than {VERDICT_HANG} s")
         # Orca echoes a key before the program hears of it, and lets nothing cut its echo short:
         # by keys that echo, and only it, may come first (its log line may also fall before the key).
-        if who != "keys":
-            return
-        if [t.lower() for t in before] not in ([], [KEY_ECHO]):
+        if who == "keys" and [t.lower() for t in before] not in ([], [KEY_ECHO]):
             self.faults.append(f"{what}: {before} sounded before the verdict, not only Orca's echo of the key")
-        if began - since > VERDICT_AT_MOST:
-            self.faults.append(f"{what}: the verdict's first word after {began - since:.2f} s, "
-                               f"more than {VERDICT_AT_MOST} s")
 
 
 def first_words(text, count=3):
     return " ".join(words(text).split()[:count])
 
 
-# How long a pupil who answers by keys waits for the verdict to sound: within a second as a rule
-# (the median), and none much later. Orca's echo of the key comes first and Orca lets nothing cut
-# it short; the verdict follows it at once (0.85 to 0.95 s from the key here; after "Start push
-# button." too it took 2.3 to 2.5 s). By mouse the times are printed, not bounded: with nothing
-# before the verdict they follow the machine's load alone.
-VERDICT_WITHIN, VERDICT_AT_MOST = 1.0, 1.5
+# A verdict that has not begun to sound this long after the answer has hung. Its usual time
+# (under a second) follows the machine's load: the benchmark compares it with its goal.
+VERDICT_HANG = 5.0
 KEY_ECHO = "return"
 
 
@@ -722,17 +719,18 @@ def play_verder(d, ear, pupil):
     return minute_lesson(d, ear, pupil, menu)
 
 
-def walk_with_orca(binary, play_part):
-    """Both pupils, keys first, on one desktop with one Orca; the program ends by its about screen."""
+def walk_with_orca(binary, play_part, timings=None):
+    """Both pupils, keys first, on one desktop with one Orca; the program ends by its about screen.
+    Each verdict timed is added to timings as (pupil, what, seconds), also when the walk fails."""
     # Orca is up first, as on a pupil's desktop: the program finds the screen reader running and
     # turns its accessibility on by itself.
     with Desktop(binary, session_bus=True) as d:
         speech = SpeechService(d.env, d.tmp)
         orca = Orca(d.env, d.tmp)
+        ear = Ear(orca, speech)
         try:
             speech.start()
             orca.start()
-            ear = Ear(orca, speech)
             ear.after("Orca starts")
             play_part(d, ear, "keys")
             d.stop_app()
@@ -750,14 +748,13 @@ def walk_with_orca(binary, play_part):
                 if times:
                     print(f"  {who}: the verdict's first word {statistics.median(times):.2f} s after the answer "
                           f"(median of {len(times)}; {times[0]:.2f} to {times[-1]:.2f} s)", flush=True)
-                if who == "keys" and times and statistics.median(times) > VERDICT_WITHIN:
-                    ear.faults.append(f"by keys the verdict's first word came {statistics.median(times):.2f} s "
-                                      f"after the key (median), more than {VERDICT_WITHIN} s")
             if len(ear.unmeasured) * 4 > len(ear.unmeasured) + len(ear.verdicts):
                 ear.faults.append(f"no start of sound in speech-dispatcher's log for {ear.unmeasured}")
             faults = ear.faults + [f"Orca's log: {line}" for line in orca.errors()]
             check(not faults, f"{len(faults)} faults in what Orca said:\n" + "\n".join(faults))
         finally:
+            if timings is not None:
+                timings += ear.verdicts
             orca.stop()
             speech.stop()
             if d.shots and os.path.exists(orca.log):  # Orca's whole log, for what this walk does not print
@@ -765,16 +762,16 @@ def walk_with_orca(binary, play_part):
                 shutil.copy(orca.log, os.path.join(d.shots, f"{play_part.__name__}-orca-debug.out"))
 
 
-def orca_hears_everything(binary):
+def orca_hears_everything(binary, timings=None):
     def first_part(d, ear, how):
         return play(d, ear, (Keys if how == "keys" else Mouse)(d))
-    walk_with_orca(binary, first_part)
+    walk_with_orca(binary, first_part, timings)
 
 
-def orca_hears_the_second_part(binary):
+def orca_hears_the_second_part(binary, timings=None):
     def second_part(d, ear, how):
         return play_verder(d, ear, (VerderKeys if how == "keys" else VerderMouse)(d))
-    walk_with_orca(binary, second_part)
+    walk_with_orca(binary, second_part, timings)
 
 
 if __name__ == "__main__":

@@ -15,13 +15,16 @@ import tempfile
 import threading
 import time
 
-from desktop import Desktop, Failure, check, run, start_null_sink, timed
+from desktop import Desktop, Failure, check, run, start_null_sink
 from screens import *
 
 RATE = 16000
 CHUNK = RATE // 20          # 50 ms of 16-bit mono samples
 LOUD = 300                  # RMS of a chunk that carries speech (silence is 0 on a null sink)
 GAP = 0.7                   # a quiet this long ends an utterance; commas and full stops pause less
+# Sound this long after its cause has hung. How soon it comes (well under a second) follows the
+# machine's load: bench/run.sh voice compares it with its goal.
+HANG = 5.0
 
 
 class Sound:
@@ -158,7 +161,6 @@ def open_uur(d):
     return d.window(UUR)
 
 
-@timed
 def voice_follows_start_and_answer(binary):
     with Sound() as sound, Desktop(binary, env=voice_env(sound)) as d:
         launched = time.time()
@@ -178,7 +180,7 @@ def voice_follows_start_and_answer(binary):
 
         start = time.time()
         d.click(*w.at(*START))
-        onset, length = sound.heard_after(start, within=3.0)
+        onset, length = sound.heard_after(start, within=HANG)
         plausible(length, "de blauwe uurwijzer, staat juist op ...", "question after Start")
         sound.quiet_for(0.5)
 
@@ -186,14 +188,14 @@ def voice_follows_start_and_answer(binary):
         button = w.at(*answer_button(UUR, hour))
         moved = time.time()
         d.xdotool("mousemove", str(button[0]), str(button[1]))
-        onset, length = sound.heard_after(moved, within=3.0)
+        onset, length = sound.heard_after(moved, within=HANG)
         check(onset >= 0.35, f"the answer button was read {onset:.2f} s after the pointer came, before it rested")
         plausible(length, f"{hour} uur", "answer button after a rest")
         sound.quiet_for(0.5)
 
         answered = time.time()
         d.xdotool("click", "1")
-        onset, length = sound.heard_after(answered, within=3.0)
+        onset, length = sound.heard_after(answered, within=HANG)
         verdict = f"het is juist {hour} uur. de rode minuutwijzer, staat juist op 12. {hour} uur"
         plausible(length, verdict, "verdict after a right answer")
         d.shot("voice-verdict")
@@ -209,7 +211,6 @@ def click_and_step_aside(d, w, twips):
     d.xdotool("mousemove", str(x), str(y), "click", "1", "mousemove", str(qx), str(qy))
 
 
-@timed
 def verder_question_and_verdict(binary):
     """--verder --voorlezen: the quarter-hour quiz's question, the hour question after the right
     minute words, and the verdict with the minute sentence, each heard about as long as its words."""
@@ -229,7 +230,7 @@ def verder_question_and_verdict(binary):
 
         start = time.time()
         click_and_step_aside(d, w, centre_of(6240, 6960, 1335, 855))
-        onset, length = sound.heard_after(start, within=3.0)
+        onset, length = sound.heard_after(start, within=HANG)
         plausible(length, "de rode minuutwijzer: het is ...", "question after Start")
         sound.quiet_for(0.5)
         time_shown = read_time(d.shot("voice-verder-question"), w)
@@ -238,14 +239,14 @@ def verder_question_and_verdict(binary):
 
         chosen = time.time()
         click_and_step_aside(d, w, centre_of(*kwartier.minute_button(minute)))
-        onset, length = sound.heard_after(chosen, within=3.0)
+        onset, length = sound.heard_after(chosen, within=HANG)
         words = {0: "... uur", 15: "kwart over ...", 30: "half ...", 45: "kwart voor ..."}[minute]
         plausible(length, f"de blauwe uurwijzer: het is {words}", "the hour question after the minute words")
         sound.quiet_for(0.5)
 
         answered = time.time()
         click_and_step_aside(d, w, centre_of(*kwartier.hour_button(named_hour(hour, minute))))
-        onset, length = sound.heard_after(answered, within=3.0)
+        onset, length = sound.heard_after(answered, within=HANG)
         said = words.replace("...", str(named_hour(hour, minute)))
         plausible(length, f"het is {said}. de minuutwijzer staat op de {minute // 5 or 12}: het is {said}. {said}",
                   "verdict after a right answer")
@@ -269,18 +270,15 @@ def nothing_without_the_option(binary):
         check(not os.path.exists(os.path.join(sound.dir, "speech-dispatcher")), "a speech service was started")
 
 
-@timed
 def silent_without_a_speech_service(binary):
     # A speech service address where nothing listens: libspeechd starts no service for it.
     with Desktop(binary, env=dict(SANITIZED_SPEECH, SPEECHD_ADDRESS="unix_socket:/nonexistent/klok/speechd.sock")) as d:
         d.start_app(["--voorlezen"])
         w = open_uur(d)
         for _ in range(3):
-            clicked = time.time()
             d.click(*w.at(*START))
-            # The game answers as fast as without the voice: the buttons are up at once.
-            d.wait(lambda: d.shot().near(*w.at(8880 + 45, 1320 + 45), (220, 237, 97), 40), 2, "the answer buttons")
-            check(time.time() - clicked < 3.0, "Start was slow to answer")
+            # The game does not wait for a voice it lacks: the buttons come up, not held up.
+            d.wait(lambda: d.shot().near(*w.at(8880 + 45, 1320 + 45), (220, 237, 97), 40), HANG, "the answer buttons")
             d.click(*w.at(*answer_button(UUR, 3)))
             time.sleep(0.3)
         d.click(*w.at(*END))

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """klokkijken --voorlezen ends as it does without the voice, whatever the speech service is doing.
 Both ways to the end during the farewell: the about screen's own count after STOP (exit 0 within
-12.5 s of the about screen's map) and the window manager's close of the backdrop (exit 0 within
-3 s), each with the service idle, speaking, stopped (SIGSTOP) and gone (SIGKILL). Speaking: at
-STOP's end the program's own verdict is being said, and no sound is left on the sink after the
-end; at the backdrop's close another client's long sentence is. A stopped service on the
-backdrop's way gets its one line on stderr."""
+12.5 s of the about screen's map) and the window manager's close of the backdrop (exit 0, not
+held up: within 5 s), each with the service idle, speaking, stopped (SIGSTOP) and gone
+(SIGKILL). Speaking: at STOP's end the program's own verdict is being said, and no sound is left
+on the sink after the end; at the backdrop's close another client's long sentence is. A stopped
+service on the backdrop's way gets its one line on stderr."""
 
 import os
 import signal
@@ -13,7 +13,7 @@ import subprocess
 import time
 
 from desktop import Desktop, Failure, check, run
-from e2e_voice import Sound, voice_env
+from e2e_voice import HANG, Sound, voice_env
 from screens import *
 
 LONG = ("het is juist vijf uur. de rode minuutwijzer staat juist op twaalf. vijf uur. "
@@ -108,7 +108,7 @@ def the_end(way, service):
                     check(d.app.poll() is None, f"{what}: the program ended before the close")
                     closed = time.time()
                     d.close_window(backdrop)
-                    ended(d, closed, 3.0, what)
+                    ended(d, closed, HANG, what)
                 lines = [l for l in d.app_output().splitlines() if "did not let go" in l]
                 if way == "backdrop" and service == "stopped":
                     check(len(lines) == 1, f"{what}: expected the one line about the service, got {lines!r}")
