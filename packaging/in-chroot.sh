@@ -20,17 +20,22 @@ rm -rf /build && mkdir -p /build/klokkijken && cp -a . /build/klokkijken/ && cd 
 quietly apt-get install -y --no-install-recommends build-essential lintian || fail "installing build-essential and lintian"
 quietly apt-get build-dep -y ./ || fail "installing the build dependencies"
 ok "build dependencies from debian/control installed"
-quietly dpkg-buildpackage -us -uc -b || fail "dpkg-buildpackage -us -uc -b"
-ok "dpkg-buildpackage -us -uc -b: $(cd .. && ls klokkijken_*.deb)"
+quietly dpkg-buildpackage -us -uc || fail "dpkg-buildpackage -us -uc"
+ok "dpkg-buildpackage -us -uc: $(cd .. && ls klokkijken_*.dsc klokkijken_*.deb | tr '\n' ' ')"
+core=$(dpkg-query -S "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libQt6Core.so.6" | cut -d: -f1,2)
+ok "Qt's private ABI: the package depends on $(dpkg-deb -f ../klokkijken_*_*.deb Depends | tr ',' '\n' |
+    grep -o 'qt6-base[a-z-]*-abi[^,]*'), $core provides $(dpkg-query -W -f='${Provides}' "$core")"
 
-cd /build
+cd /build || fail "cd /build"
 lintian --version
-# No error and no warning; infos and pedantic hints are shown, not fatal.
-lintian --info --fail-on error,warning klokkijken_*.changes klokkijken_*.deb >/tmp/lintian.log 2>&1
-lintian_status=$?
+# Not one tag, down to the pedantic ones; an override in debian/*.lintian-overrides gives its reason.
+lintian --pedantic --info --fail-on error,warning,info,pedantic klokkijken_*.changes 2>&1 |
+    grep -v '^running with root privileges is not recommended!$' >/tmp/lintian.log
+lintian_status=${PIPESTATUS[0]}
 sed 's/^/lintian: /' /tmp/lintian.log
-[ $lintian_status -eq 0 ] || fail "lintian found errors or warnings"
-ok "lintian clean on the .deb and the .changes"
+[ $lintian_status -eq 0 ] || fail "lintian --pedantic --info found tags"
+[ ! -s /tmp/lintian.log ] || fail "lintian --pedantic --info printed tags"
+ok "lintian --pedantic --info: no tag on the source, the .deb and the .changes"
 
 # Back to the bare system, so the package brings in only what it declares.
 mapfile -t extra < <(dpkg-query -W -f='${Package}\n' | sort | comm -13 /tmp/baseline -)
