@@ -119,7 +119,9 @@ def settled(d, title, logical, still=STILL, timeout=10):
 def to_menu(d, case):
     """The entry screen's button, then the menu."""
     entry = settled(d, "klokkijken", ENTRY_SIZE, timeout=30)
-    # Drawn in front of the backdrop, which is mapped after it.
+    # Drawn in front of the backdrop, which is mapped after it (and at 3840 x 2160 takes its time).
+    d.wait(lambda: BACKDROP in shown(d), 30, "the backdrop")
+    time.sleep(0.5)
     spot, colour = PROBES[ENTRY]
     d.wait(lambda: d.shot().near(*entry.at(*spot), colour, 30), 20, "the entry screen drawn")
     return click_on(d, entry, [KOMBINNEN], VERDER_MENU if case.verder else MENU, MENU_SIZE, FIRST_STILL)
