@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen opened again stands exactly where it stood, exactly as large, at every scale the
-program chooses to fit a screen: 0.8 (640 x 480), 1.28 (1024 x 768 at 150 %), about 1.98 (the
-class board of 1920 x 1080, and 1920 x 1080 at Xft.dpi 192) and about 4 (the board of 3840 x
-2160, alone and at Xft.dpi 384), under openbox and mutter. Each kind of screen of both parts is
-opened and left 20 times, near 2 every kind, elsewhere one, with the menu it returns to, and
-every showing's place and size is compared with the first's. The windows are read off the X
+program chooses to fit a screen: 0.8 (640 x 480), 1.28 (1024 x 768 at Xft.dpi 144), about 1.98
+(the class board of 1920 x 1080, and 1920 x 1080 at Xft.dpi 192) and about 4 (the board of 3840
+x 2160, alone and at Xft.dpi 384), under openbox and mutter. A screen is opened and left 20
+times with the menu it returns to, and every showing's place and size is compared with the
+first's: under openbox every kind of screen near 2 (the first part's at Xft.dpi 192, the second
+part's and the summary on the board), one kind at each other scale, and under mutter one kind at
+each scale. (The entry and about screens show only once.) The windows are read off the X
 server's tree, without screenshots, so the walk keeps up with the clicks."""
 
 import os
