@@ -163,6 +163,8 @@ public:
 
     // Each text that does not fit, once, with the state it was seen in.
     QStringList misfits;
+    // How many texts were measured.
+    std::size_t measured() const { return m_seen.size(); }
 
 private:
     ui::Form &open(ScreenId id)
@@ -259,6 +261,7 @@ private slots:
         QFETCH(verder::Variant, variant);
         const Scale scale(factor);
         const Play play(screen, variant);
+        QVERIFY(play.measured() > 0);
         QVERIFY2(play.misfits.isEmpty(), qPrintable(play.misfits.join(QStringLiteral("\n"))));
     }
 };
