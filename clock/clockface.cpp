@@ -30,11 +30,6 @@ ui::Image *makeDial(QWidget *screen)
     return new ui::Image(screen, QStringLiteral("Image1"), 0, 0, 7500, 7275, assets::Picture::Dial);
 }
 
-ui::Image *makeCentredDial(QWidget *screen)
-{
-    return new ui::Image(screen, QStringLiteral("Image1"), 0, dialRingAbove, 7500, 7275, assets::Picture::Dial);
-}
-
 ui::Shape *makeBackPanel(QWidget *screen, int width, int height)
 {
     auto *panel = new ui::Shape(screen, QStringLiteral("Shape1"), 0, 0, width, height);

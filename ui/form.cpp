@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -65,6 +66,9 @@ Form::Form(const QString &name, const QString &caption, int clientWidthTwips, in
         setWindowFlags(titledWindowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
         resize(client);
+        // Window managers take a base size given without a minimum as the minimum too (below):
+        // the pupil may still make the screen smaller, as where the program is not scaled.
+        setMinimumSize(1, 1);
     }
 }
 
@@ -135,6 +139,16 @@ bool Form::event(QEvent *event)
     case QEvent::WindowActivate:
         if (isVisible())
             noteActivated(this);
+        break;
+    case QEvent::WinIdChange:
+        // Where Qt scales, it asks the window manager for sizes in steps of whole device pixels
+        // per logical pixel (2 x 2 near a factor of 2) from a base of -1 logical pixel, and window
+        // managers round the size asked down onto those steps (1571 x 1047 became 1570 x 1046).
+        // The window is made anew at each showing from the size it had, so each showing came a
+        // step smaller than the last. With the window's own size as the base the size asked is
+        // on a step. This runs once the window is made, before it is mapped.
+        if (QWindow *window = windowHandle(); window && internalWinId())
+            window->setBaseSize(size());
         break;
     case QEvent::WindowStateChange:
         // These screens have no minimise or maximise; some window managers (openbox) offer

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/units.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 namespace ui {
@@ -41,6 +42,20 @@ QFont layoutFont(const QString &layoutFamily, double points, bool bold)
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+    if (g_layoutScale < 1) {
+        // Laid out smaller, a box is its exact share of the layout but a font comes in whole
+        // pixels, and its lines do not shrink in step with it: rounded up, or a line a little
+        // taller, a text that fills its box at full size wrapped a word more or lost a line below
+        // the box ("software om te trainen" at 0.8). The size goes down to where neither the
+        // letters nor the lines are larger than their share.
+        QFont full(font);
+        full.setPixelSize(int(std::lround(points * 4.0 / 3.0)));
+        const qreal lineRoom = QFontMetricsF(full).lineSpacing() * g_layoutScale;
+        int pixels = std::max(1, int(std::floor(points * 4.0 / 3.0 * g_layoutScale)));
+        font.setPixelSize(pixels);
+        while (pixels > 1 && QFontMetricsF(font).lineSpacing() > lineRoom)
+            font.setPixelSize(--pixels);
+    }
     return font;
 }
 

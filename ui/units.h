@@ -40,7 +40,8 @@ inline QPointF twipsPoint(double x, double y) { return {twipsToPixelsF(x), twips
 inline double pixelsToTwips(double pixels) { return pixels * twipsPerPixel / layoutScale(); }
 
 // Point sizes as pixel sizes (96 dots per inch), so text is the same whatever DPI the
-// X server reports. The layouts' sizes are multiples of 0.75 pt and come out whole.
+// X server reports. The layouts' sizes are multiples of 0.75 pt and come out whole. (A font of
+// the layouts laid out smaller may be a pixel smaller still: layoutFont.)
 inline int pointsToPixels(double points) { return int(std::lround(points * 4.0 / 3.0 * layoutScale())); }
 
 // A width the layouts give in pixels (a hand, a pen), in whole logical pixels, at least one.

@@ -14,7 +14,7 @@ Wijzerklok::Wijzerklok(QWidget *screen, int panelWidth, int panelHeight, Time st
     : Shape2(clockface::makeHub(screen))
     , lijnminuut(clockface::makeMinuteHand(screen, 3720, 120, 3720, 3720, true))
     , lijnuur(clockface::makeHourHand(screen, 3720, 1080, 3720, 3720))
-    , Image1(clockface::makeCentredDial(screen))
+    , Image1(clockface::makeDial(screen))
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
 {
     zet(start);
@@ -30,7 +30,7 @@ namespace {
 
 // The quarters meet on the lines through the hands' centre, which is the ring's centre too;
 // their round edge lies just inside the minute dots.
-constexpr int zoneRadius = 3240;
+constexpr int zoneRadius = 3165;
 
 struct Quarter {
     int left;

@@ -383,7 +383,7 @@ ZetklokControl::ZetklokControl(QWidget *screen, int panelWidth, int panelHeight,
     , Shape2(clockface::makeHub(screen))
     , minuutwijzer(new Zetwijzer(screen, *this, Hand::Minute))
     , uurwijzer(new Zetwijzer(screen, *this, Hand::Hour))
-    , Image1(clockface::makeCentredDial(screen))
+    , Image1(clockface::makeDial(screen))
     , Shape1(clockface::makeBackPanel(screen, panelWidth, panelHeight))
     , m_variant(variant)
 {

@@ -103,9 +103,8 @@ def work_area(d):
 def measured(d, w, logical):
     """The window with its scale as drawn: device pixels per pixel of the layouts."""
     w.scale = w.width / logical[0]
-    # The window manager may trim a window to its resize increment (Qt asks for whole device pixels
-    # per logical pixel once it scales): a pixel or three.
-    check(abs(w.height - logical[1] * w.scale) <= 4, f"{w} is not {logical} scaled as a whole")
+    # Each side rounded to whole device pixels on its own; the window manager trims nothing.
+    check(abs(w.height - logical[1] * w.scale) <= 1, f"{w} is not {logical} scaled as a whole")
     return w
 
 
@@ -169,17 +168,10 @@ def first_part(d, case, activities):
     untitled(d, ABOUT_SIZE, case, "the about screen")
 
 
-def summary_to_menu(d, case, title, first):
-    """Stop after an answer: the summary, inside the work area, at the program's scale when it is
-    first shown; its Stop goes on. Shown again (its window made anew), the window manager has been
-    seen to trim its height by a few pixels more than it trims the others' at 192 dpi and on the
-    class board, so later showings are only checked to lie inside."""
-    if first:
-        summary = titled(d, SAMENVATTING, SUMMARY_SIZE, case)
-    else:
-        summary = d.window(SAMENVATTING)
-        summary.scale = summary.width / SUMMARY_SIZE[0]
-        inside(d, summary, repr(SAMENVATTING), case)
+def summary_to_menu(d, case, title):
+    """Stop after an answer: the summary, inside the work area, at the program's scale at every
+    showing; its Stop goes on."""
+    summary = titled(d, SAMENVATTING, SUMMARY_SIZE, case)
     d.gone(title)
     d.shot(f"fit-{case.name}-samenvatting-{title.replace(' ', '-')}")
     d.click(*summary.at(*middle(SAMENVATTING_STOP)))
@@ -201,7 +193,7 @@ def second_part(d, case, activities):
         answer_first(d, w, q, lambda rect: d.click(*w.at(*middle(rect))))
         d.shot(f"fit-{case.name}-{q.title.replace(' ', '-')}")
         d.click(*w.at(*middle(QUIZ_END)))
-        menu = summary_to_menu(d, case, q.title, q is QUIZZES[0])
+        menu = summary_to_menu(d, case, q.title)
     d.click(*menu.at(*middle(CMDZETKLOK)))
     w = titled(d, ZETKLOK, ACTIVITY, case)
     activities.append(w)
@@ -211,7 +203,7 @@ def second_part(d, case, activities):
     d.wait(lambda: is_colour(d.shot().pixel(*w.at(*VERDICT_PROBE)), VERDER_RED), 5, "the red verdict of zet de klok")
     d.shot(f"fit-{case.name}-zet-de-klok")
     d.click(*w.at(*middle(QUIZ_END)))
-    menu = summary_to_menu(d, case, ZETKLOK, False)
+    menu = summary_to_menu(d, case, ZETKLOK)
     d.click(*menu.at(*middle(CMDMINUTENLES)))
     w = titled(d, MINUTENLES, ACTIVITY, case)
     activities.append(w)
