@@ -228,7 +228,18 @@ private slots:
         QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFileDevice::ExeGroup
                                                 | QFileDevice::ReadGroup | QFileDevice::ExeOther | QFileDevice::ReadOther);
         // The small disks are mounted where only this test sees them.
-        m_ownMounts = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        // In a chroot "/" is no mount point: the test's own folder, bound onto itself, is.
+        const QByteArray own = QFile::encodeName(m_dir.path());
+        m_ownMounts = ::unshare(CLONE_NEWNS) == 0
+            && (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                || ((m_bound = ::mount(own.constData(), own.constData(), nullptr, MS_BIND, nullptr) == 0)
+                    && ::mount(nullptr, own.constData(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0));
+    }
+    // The bound folder lets go before it is removed.
+    void cleanupTestCase()
+    {
+        if (m_bound)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
     }
 
     // The game's stderr carries one line about a record that fails, and nothing from Qt.
@@ -605,6 +616,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     bool m_ownMounts = false;
+    bool m_bound = false;
 };
 
 QTEST_APPLESS_MAIN(tst_verslag)

@@ -109,8 +109,14 @@ class Board:
         screens = self.screens()
         check([s.wid for s in screens] == [w.wid], f"{self.name}: after {what} on {kind!r} the screens on show are "
                                                    f"{screens}, not {w}")
-        shot = self.d.shot()
         spot, colour = PROBES[kind]
+        # A busy compositor may show a window unpainted (black) for a moment after a restack;
+        # covered means its colour does not come back.
+        deadline = time.monotonic() + 5
+        shot = self.d.shot()
+        while not shot.near(*w.at(*spot), colour, 30) and time.monotonic() < deadline:
+            time.sleep(0.2)
+            shot = self.d.shot()
         if not shot.near(*w.at(*spot), colour, 30):
             self.d.shot(f"bord-{self.name}-covered")
             raise Failure(f"{self.name}: after {what} {kind!r} is covered: {shot.pixel(*w.at(*spot))} where its "
